@@ -1,0 +1,68 @@
+# Shared build helpers.
+
+# vantel_library(NAME [DEPENDS lib...]): a static library of every .cpp in the
+# calling folder (not below it), public include root at the source tree.
+function(vantel_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Threads::Threads PRIVATE ${ARG_PRIVATE})
+    target_compile_definitions(${name} PRIVATE VANTEL_VERSION="${PROJECT_VERSION}")
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS} Threads::Threads)
+  endif()
+endfunction()
+
+# vantel_tests(FOLDER LINK lib...): one test program per source file in the
+# calling folder. The file name's second part picks the ctest label:
+#   name.test.cpp -> unit, name.gl.cpp -> gl, name.net.cpp -> net,
+#   name.midi.cpp -> midi, name.gui.cpp -> gui
+# Each program is linked with the given libraries and GoogleTest's main.
+function(vantel_tests)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(src ${sources})
+    get_filename_component(file ${src} NAME)
+    if(NOT file MATCHES "^([A-Za-z0-9_]+)\\.(test|gl|net|midi|gui)\\.cpp$")
+      continue()
+    endif()
+    set(base ${CMAKE_MATCH_1})
+    set(kind ${CMAKE_MATCH_2})
+    if(kind STREQUAL "test")
+      set(label unit)
+    else()
+      set(label ${kind})
+    endif()
+    set(target test_${folder}_${base}_${kind})
+    add_executable(${target} ${src})
+    target_link_libraries(${target} PRIVATE ${ARG_LINK} GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${target} PRIVATE
+      VANTEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      VANTEL_BUILD_DIR="${CMAKE_BINARY_DIR}"
+      VANTEL_DATA_DIR="${VANTEL_DATA_DIR}"
+      VANTEL_ARTIFACTS_DIR="${VANTEL_ARTIFACTS_DIR}"
+      VANTEL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      TEST_PREFIX "${folder}/"
+      PROPERTIES LABELS ${label} TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# Copies data/ into the build's data folder, with the icon font beside it.
+function(vantel_copy_data)
+  file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/data ${CMAKE_SOURCE_DIR}/data/*)
+  foreach(f ${data_files})
+    configure_file(${CMAKE_SOURCE_DIR}/data/${f} ${VANTEL_DATA_DIR}/${f} COPYONLY)
+  endforeach()
+  if(VANTEL_ICON_FONT AND EXISTS ${VANTEL_ICON_FONT})
+    configure_file(${VANTEL_ICON_FONT} ${VANTEL_DATA_DIR}/MaterialDesignIconsDesktop.ttf COPYONLY)
+  else()
+    message(WARNING "Icon font not found (run scripts/setup): icons will not be drawn")
+  endif()
+endfunction()

@@ -1,10 +1,15 @@
 # Shared build helpers.
 
-# vantel_library(NAME [DEPENDS lib...]): a static library of every .cpp in the
-# calling folder (not below it), public include root at the source tree.
+# vantel_library(NAME [DEPENDS lib...] [EXCLUDE regex...]): a static library of
+# every .cpp in the calling folder (not below it), public include root at the
+# source tree. EXCLUDE drops the files whose path matches one of the regexes
+# (a folder that builds a second library from some of its files).
 function(vantel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(pattern ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

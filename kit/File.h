@@ -1,0 +1,39 @@
+#pragma once
+// Whole-file reading and atomic whole-file writing.
+//
+// Reads throw an Xli::Exception naming the path and the system's reason.
+// Writes go to a temporary file in the target's folder, are flushed and
+// fsync'ed, then renamed over the target: on any failure the old file is left
+// untouched, the temporary file is removed and an Xli::Exception is thrown.
+#include "kit/String.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Xli
+{
+    namespace File
+    {
+        String ReadAllText(const String& path);
+        std::vector<uint8_t> ReadAllBytes(const String& path);
+
+        void WriteAllText(const String& path, std::string_view text);
+        void WriteAllBytes(const String& path, std::span<const uint8_t> bytes);
+
+        // True when the path names an existing regular file.
+        bool Exists(const String& path);
+    }
+
+    namespace Path
+    {
+        // The part after the last '/' or '\\' ("a/b.plt" -> "b.plt", "dir/" -> "").
+        String GetFilename(std::string_view path);
+        // The part before the last '/' or '\\' ("a/b.plt" -> "a", "b.plt" -> "").
+        String GetDirectoryName(std::string_view path);
+        // The lower-cased ending from the last '.' of the file name (".png"), or "".
+        String GetExtension(std::string_view path);
+    }
+}

@@ -116,6 +116,8 @@ const Case kCases[] = {
      "a1anbnb1", "a2"},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class EventListScript : public testing::TestWithParam<Case> {};
 
 TEST_P(EventListScript, TwoInvocations)

@@ -1,0 +1,338 @@
+#include "messaging/Osc.h"
+
+#include "messaging/OscEncoder.h"
+#include "messaging/OscPacketCheck.h"
+
+#include "kit/Exception.h"
+
+#include <oscpack/ip/IpEndpointName.h>
+#include <oscpack/osc/OscPacketListener.h>
+#include <oscpack/osc/OscReceivedElements.h>
+
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace Vantel {
+
+// Walks one queued packet (bundles recursively, time tags ignored) and hands
+// each message, with the end of the element that holds it, to the endpoint.
+class Osc::OscDecoder : public osc::OscPacketListener {
+public:
+    explicit OscDecoder(Osc& owner) : owner_(owner) {}
+
+    void ProcessPacket(const char* data, int size, const IpEndpointName& remote) override
+    {
+        // The structure is checked first so the parser never reads past the end.
+        if (size <= 0 || !IsWellFormedOscPacket(data, std::size_t(size)))
+            return;
+        osc::ReceivedPacket packet(data, size);
+        if (packet.IsBundle()) {
+            ProcessBundle(osc::ReceivedBundle(packet), remote);
+        } else {
+            end_ = data + size;
+            ProcessMessage(osc::ReceivedMessage(packet), remote);
+        }
+    }
+
+protected:
+    void ProcessBundle(const osc::ReceivedBundle& bundle, const IpEndpointName& remote) override
+    {
+        for (auto i = bundle.ElementsBegin(); i != bundle.ElementsEnd(); ++i) {
+            if (i->IsBundle()) {
+                ProcessBundle(osc::ReceivedBundle(*i), remote);
+            } else {
+                end_ = i->Contents() + i->Size();
+                ProcessMessage(osc::ReceivedMessage(*i), remote);
+            }
+        }
+    }
+
+    void ProcessMessage(const osc::ReceivedMessage& message, const IpEndpointName&) override
+    {
+        owner_.DecodeMessage(message, end_);
+    }
+
+private:
+    Osc& owner_;
+    const char* end_ = nullptr;
+};
+
+namespace {
+
+bool IsValidPort(int port)
+{
+    return port >= 1 && port <= 65535;
+}
+
+std::recursive_mutex& TableLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+} // namespace
+
+Osc* Osc::Get(int index)
+{
+    if (index < 0 || index >= EndpointCount)
+        XLI_THROW("OSC endpoint index out of range: " + std::to_string(index));
+    static std::array<std::atomic<Osc*>, EndpointCount> published{};
+    static std::array<std::unique_ptr<Osc>, EndpointCount> owned;
+    Osc* endpoint = published[index].load(std::memory_order_acquire);
+    if (endpoint)
+        return endpoint;
+    std::lock_guard<std::recursive_mutex> guard(TableLock());
+    if (!owned[index])
+        owned[index].reset(new Osc(index));
+    published[index].store(owned[index].get(), std::memory_order_release);
+    return owned[index].get();
+}
+
+Osc::Osc(int index) : index_(index), decoder_(std::make_unique<OscDecoder>(*this)) {}
+
+Osc::~Osc()
+{
+    Disconnect();
+}
+
+void Osc::SetError(int flag, int port)
+{
+    error_.flags |= flag;
+    if (port > 0)
+        error_.port = port;
+}
+
+bool Osc::IsLive() const
+{
+    return rx_.IsOpen() && tx_.IsOpen() && IsReceiving();
+}
+
+void Osc::Connect(const OscSettings& settings)
+{
+    error_ = {};
+    const bool unchanged = hasSettings_ && settings.address == settings_.address
+                           && settings.sendPort == settings_.sendPort && settings.listenPort == settings_.listenPort;
+    settings_ = settings;
+    hasSettings_ = true;
+
+    if (settings.address.empty()) {
+        Disconnect();
+        return;
+    }
+    if (!IsValidPort(settings.sendPort) || !IsValidPort(settings.listenPort)) {
+        Disconnect();
+        SetError(ErrorInvalidPort);
+        return;
+    }
+    // Only a connection that fully works is kept as it is; anything that
+    // failed before is retried, so the error flags tell the truth.
+    if (unchanged && IsLive())
+        return;
+
+    Disconnect();
+    try {
+        rx_ = OscUdpSocket::BindReceive(settings.listenPort);
+    } catch (...) {
+        SetError(ErrorListenPort, settings.listenPort);
+    }
+    try {
+        tx_ = OscUdpSocket::ConnectTransmit(ResolveOscHost(settings.address), settings.sendPort);
+    } catch (const Xli::Exception&) {
+        SetError(ErrorInvalidAddress);
+    } catch (...) {
+        SetError(ErrorListenPort);
+    }
+    if (!rx_.IsOpen())
+        return; // the receive thread runs only while there is a receive socket
+    try {
+        stop_.store(false, std::memory_order_release);
+        wake_.Reset();
+        receiving_.store(true, std::memory_order_release);
+        thread_ = std::thread(&Osc::ReceiveThread, this);
+    } catch (...) {
+        receiving_.store(false, std::memory_order_release);
+        SetError(ErrorListenPort, settings.listenPort);
+    }
+}
+
+void Osc::Disconnect()
+{
+    if (thread_.joinable()) {
+        // The stop flag is read before every wait and the wake-up event stays
+        // signalled, so a stop asked for before the loop starts is not lost.
+        stop_.store(true, std::memory_order_release);
+        wake_.Signal();
+        thread_.join();
+    }
+    receiving_.store(false, std::memory_order_release);
+    tx_ = OscUdpSocket();
+    rx_ = OscUdpSocket();
+}
+
+bool Osc::SendsBundles() const
+{
+    return settings_.sendBundles;
+}
+
+bool Osc::Send(const Xli::String& address, std::span<const Xli::Value> args)
+{
+    if (!tx_.IsOpen())
+        return false;
+    OscEncoder encoder;
+    const std::span<const char> packet = encoder.Encode(address, args, SendsBundles());
+    return !packet.empty() && tx_.Send(packet.data(), packet.size());
+}
+
+void Osc::AddHandler(const Xli::String& address, const void* owner, int tag, OscCallback callback)
+{
+    auto [it, inserted] = handlers_.try_emplace(address, this);
+    it->second.Add(owner, tag, std::move(callback));
+}
+
+void Osc::RemoveHandler(const Xli::String& address, const void* owner, int tag)
+{
+    auto [it, inserted] = handlers_.try_emplace(address, this);
+    it->second.Remove(owner, tag);
+}
+
+void Osc::Dispatch(std::string_view address, const Xli::Value& value)
+{
+    const auto it = handlers_.find(address);
+    if (it != handlers_.end())
+        it->second.Invoke(it->first, value);
+}
+
+void Osc::EnqueuePacket(const char* data, std::size_t size)
+{
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    if (queue_.size() >= MaxQueuedPackets)
+        return;
+    std::vector<char> block;
+    if (!spare_.empty()) {
+        block = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    block.assign(data, data + size);
+    queue_.push_back(std::move(block));
+}
+
+void Osc::DispatchPackets()
+{
+    // Held until the end: handlers run under the endpoint's lock; it is
+    // recursive, so a handler may send on this endpoint.
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    const IpEndpointName anySource;
+    while (!queue_.empty()) {
+        std::vector<char> block = std::move(queue_.front());
+        queue_.pop_front();
+        try {
+            decoder_->ProcessPacket(block.data(), int(block.size()), anySource);
+        } catch (...) {
+            // A malformed datagram or a failing handler loses the rest of
+            // this datagram only.
+        }
+        if (spare_.size() < 1024)
+            spare_.push_back(std::move(block));
+    }
+}
+
+void Osc::DecodeMessage(const osc::ReceivedMessage& message, const char* end)
+{
+    if (message.AddressPatternIsUInt32())
+        return;
+    const char* address = message.AddressPattern();
+    if (address[0] != '/' || message.ArgumentCount() == 0)
+        return;
+
+    const osc::ReceivedMessageArgument first = *message.ArgumentsBegin();
+    Xli::Value value;
+    switch (first.TypeTag()) {
+    case 'T': value = Xli::Value(true); break;
+    case 'F': value = Xli::Value(false); break;
+    case 'c': value = Xli::Value(int32_t(static_cast<unsigned char>(first.AsCharUnchecked()))); break;
+    case 'i': value = Xli::Value(int32_t(first.AsInt32Unchecked())); break;
+    case 'h': value = Xli::Value(int64_t(first.AsInt64Unchecked())); break;
+    case 'f': value = Xli::Value(double(first.AsFloatUnchecked())); break;
+    case 'd': value = Xli::Value(first.AsDoubleUnchecked()); break;
+    case 's': value = Xli::Value(std::string_view(first.AsStringUnchecked())); break;
+    default: {
+        // The bytes at the argument's place up to the first zero byte, never
+        // past the end of the message.
+        const char* at = first.AsStringUnchecked();
+        const std::size_t room = at < end ? std::size_t(end - at) : 0;
+        const void* zero = room ? std::memchr(at, 0, room) : nullptr;
+        value = Xli::Value(std::string_view(at, zero ? std::size_t(static_cast<const char*>(zero) - at) : room));
+        break;
+    }
+    }
+    Dispatch(address, value);
+}
+
+void Osc::ReceiveThread()
+{
+    // Signals go to other threads; this one only waits on its sockets.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+
+    constexpr int Batch = 32;
+    std::vector<char> storage(Batch * MaxDatagramSize);
+    std::array<iovec, Batch> iov{};
+    std::array<mmsghdr, Batch> msgs{};
+    for (int i = 0; i < Batch; ++i) {
+        iov[i].iov_base = storage.data() + std::size_t(i) * MaxDatagramSize;
+        iov[i].iov_len = MaxDatagramSize;
+        msgs[i].msg_hdr.msg_iov = &iov[i];
+        msgs[i].msg_hdr.msg_iovlen = 1;
+    }
+
+    // Replies to the transmit socket's port are received like those on the
+    // listen port.
+    std::array<pollfd, 3> fds{{{wake_.Descriptor(), POLLIN, 0},
+                               {rx_.Descriptor(), POLLIN, 0},
+                               {tx_.IsOpen() ? tx_.Descriptor() : -1, POLLIN, 0}}};
+
+    auto drain = [&](int fd) {
+        for (;;) {
+            const int got = ::recvmmsg(fd, msgs.data(), Batch, MSG_DONTWAIT, nullptr);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                return; // nothing more now, or a refused earlier send
+            }
+            {
+                std::lock_guard<std::recursive_mutex> guard(lock_);
+                for (int i = 0; i < got; ++i) {
+                    if (msgs[i].msg_hdr.msg_flags & MSG_TRUNC)
+                        continue; // larger than any datagram we accept
+                    EnqueuePacket(static_cast<const char*>(iov[i].iov_base), msgs[i].msg_len);
+                }
+            }
+            if (got < Batch)
+                return;
+        }
+    };
+
+    while (!stop_.load(std::memory_order_acquire)) {
+        const int ready = ::poll(fds.data(), fds.size(), -1);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (stop_.load(std::memory_order_acquire))
+            break;
+        for (std::size_t i = 1; i < fds.size(); ++i)
+            if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLERR)))
+                drain(fds[i].fd);
+    }
+    receiving_.store(false, std::memory_order_release);
+}
+
+} // namespace Vantel

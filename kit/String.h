@@ -27,6 +27,8 @@ namespace Xli
     // "%lf" (six decimals) with trailing zeros removed down to one digit after
     // the point: 2 -> "2.0", 0.1234567 -> "0.123457". NaN and infinities give "0.0".
     String FormatDouble(double value);
+    // Appends FormatDouble's text to the string.
+    void AppendDouble(String& out, double value);
 
     // "%.Nlf" in the C locale: FormatFixed(0.5, 3) -> "0.500". NaN and
     // infinities give "nan", "inf" and "-inf" as printf does.

@@ -60,6 +60,7 @@ namespace Xli
         struct ObjectNode;
         struct ArrayNode;
         struct StringNode;
+        class JsonReader;
     }
 
     class Value
@@ -152,7 +153,10 @@ namespace Xli
         // False when the key was missing.
         bool Remove(std::string_view key);
         // Entries in key order (see above). Entry values may be assigned; keys
-        // must not be changed.
+        // must not be changed. References and spans into an object or array
+        // stay valid until the next insertion into that same container (as with
+        // std::vector): write `Value v = obj["b"]; obj["a"] = v;`, not
+        // `obj["a"] = obj["b"]`.
         std::span<ValueEntry> Entries();
         std::span<const ValueEntry> Entries() const;
         const String& GetKey(int index) const;
@@ -173,6 +177,7 @@ namespace Xli
 
     private:
         friend struct Detail::ValueNode;
+        friend class Detail::JsonReader;
         Value(ValueType type, Detail::ValueNode* node) noexcept : type_(type) { u_.node = node; }
         bool HoldsNode() const noexcept { return type_ == ValueType::String || type_ >= ValueType::Array; }
         void Release() noexcept;

@@ -1,0 +1,329 @@
+#include "kit/Json.h"
+
+#include "kit/ValueNodes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace Xli::Detail
+{
+    // Recursive-descent reader over the whole text; depth is bounded by MaxDepth.
+    class JsonReader
+    {
+    public:
+        explicit JsonReader(std::string_view text)
+            : begin_(text.data()), p_(text.data()), end_(text.data() + text.size())
+        {
+        }
+
+        Value ReadDocument()
+        {
+            SkipSpace();
+            Value value = ReadValue();
+            SkipSpace();
+            if (p_ != end_)
+                Fail(p_);
+            return value;
+        }
+
+    private:
+        const char* begin_;
+        const char* p_;
+        const char* end_;
+        int depth_ = 0;
+
+        // Line = 1 + the line feeds before the refused byte; at the end of the
+        // text that is every line feed of the text.
+        [[noreturn]] void Fail(const char* at) const
+        {
+            auto line = 1 + std::count(begin_, std::min(at, end_), '\n');
+            XLI_THROW("JSON Syntax error on line " + std::to_string(line));
+        }
+
+        void SkipSpace()
+        {
+            for (;;)
+            {
+                while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\t' || *p_ == '\r'))
+                    p_++;
+                if (p_ == end_ || *p_ != '/')
+                    return;
+                if (end_ - p_ < 2 || p_[1] != '*')
+                    Fail(p_ + 1);
+                const char* close = nullptr;
+                for (const char* q = p_ + 2; q + 1 < end_; q++)
+                    if (q[0] == '*' && q[1] == '/')
+                    {
+                        close = q;
+                        break;
+                    }
+                if (!close)
+                    Fail(end_);
+                p_ = close + 2;
+            }
+        }
+
+        void Expect(char c)
+        {
+            if (p_ == end_ || *p_ != c)
+                Fail(p_);
+            p_++;
+        }
+
+        Value ReadValue()
+        {
+            if (p_ == end_)
+                Fail(p_);
+            switch (*p_)
+            {
+            case '{': return ReadObject();
+            case '[': return ReadArray();
+            case '"':
+            {
+                String text;
+                ReadString(text);
+                return Value(std::move(text));
+            }
+            case 't': ReadWord("true"); return Value(true);
+            case 'f': ReadWord("false"); return Value(false);
+            case 'n': ReadWord("null"); return Value();
+            default: return ReadNumber();
+            }
+        }
+
+        void ReadWord(std::string_view word)
+        {
+            for (char c : word)
+            {
+                if (p_ == end_ || *p_ != c)
+                    Fail(p_);
+                p_++;
+            }
+        }
+
+        void Enter()
+        {
+            if (++depth_ > Json::MaxDepth)
+                Fail(p_);
+            p_++;
+            SkipSpace();
+        }
+
+        Value ReadObject()
+        {
+            Enter();
+            auto* node = new ObjectNode;
+            Value object = ValueNode::Wrap(ValueType::Object, node);
+            if (p_ != end_ && *p_ == '}')
+            {
+                p_++;
+                depth_--;
+                return object;
+            }
+            for (;;)
+            {
+                if (p_ == end_ || *p_ != '"')
+                    Fail(p_);
+                String key;
+                ReadString(key);
+                SkipSpace();
+                Expect(':');
+                SkipSpace();
+                Value item = ReadValue();
+                node->Set(std::move(key), std::move(item));
+                SkipSpace();
+                if (p_ != end_ && *p_ == ',')
+                {
+                    p_++;
+                    SkipSpace();
+                    continue;
+                }
+                Expect('}');
+                depth_--;
+                return object;
+            }
+        }
+
+        Value ReadArray()
+        {
+            Enter();
+            auto* node = new ArrayNode;
+            Value array = ValueNode::Wrap(ValueType::Array, node);
+            if (p_ != end_ && *p_ == ']')
+            {
+                p_++;
+                depth_--;
+                return array;
+            }
+            for (;;)
+            {
+                node->items.push_back(ReadValue());
+                SkipSpace();
+                if (p_ != end_ && *p_ == ',')
+                {
+                    p_++;
+                    SkipSpace();
+                    continue;
+                }
+                Expect(']');
+                depth_--;
+                return array;
+            }
+        }
+
+        static int HexDigit(char c)
+        {
+            if (c >= '0' && c <= '9')
+                return c - '0';
+            if (c >= 'a' && c <= 'f')
+                return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F')
+                return c - 'A' + 10;
+            return -1;
+        }
+
+        uint32_t ReadHex4()
+        {
+            uint32_t code = 0;
+            for (int i = 0; i < 4; i++)
+            {
+                int digit = p_ == end_ ? -1 : HexDigit(*p_);
+                if (digit < 0)
+                    Fail(p_);
+                code = code * 16 + uint32_t(digit);
+                p_++;
+            }
+            return code;
+        }
+
+        static void AppendUtf8(String& out, uint32_t code)
+        {
+            if (code < 0x80)
+                out += char(code);
+            else if (code < 0x800)
+            {
+                out += char(0xc0 | (code >> 6));
+                out += char(0x80 | (code & 0x3f));
+            }
+            else if (code < 0x10000)
+            {
+                out += char(0xe0 | (code >> 12));
+                out += char(0x80 | ((code >> 6) & 0x3f));
+                out += char(0x80 | (code & 0x3f));
+            }
+            else
+            {
+                out += char(0xf0 | (code >> 18));
+                out += char(0x80 | ((code >> 12) & 0x3f));
+                out += char(0x80 | ((code >> 6) & 0x3f));
+                out += char(0x80 | (code & 0x3f));
+            }
+        }
+
+        // A lone surrogate is kept as its own three-byte form.
+        void ReadUnicodeEscape(String& out)
+        {
+            uint32_t code = ReadHex4();
+            if (code >= 0xd800 && code < 0xdc00 && end_ - p_ >= 6 && p_[0] == '\\' && p_[1] == 'u')
+            {
+                const char* mark = p_;
+                p_ += 2;
+                uint32_t low = ReadHex4();
+                if (low >= 0xdc00 && low < 0xe000)
+                    code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
+                else
+                    p_ = mark;
+            }
+            AppendUtf8(out, code);
+        }
+
+        void ReadString(String& out)
+        {
+            p_++; // the opening quote
+            for (;;)
+            {
+                const char* run = p_;
+                while (p_ != end_ && (unsigned char)*p_ >= 0x20 && *p_ != '"' && *p_ != '\\')
+                    p_++;
+                out.append(run, p_);
+                if (p_ == end_ || (unsigned char)*p_ < 0x20)
+                    Fail(p_);
+                if (*p_++ == '"')
+                    return;
+                if (p_ == end_)
+                    Fail(p_);
+                switch (*p_++)
+                {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': ReadUnicodeEscape(out); break;
+                default: Fail(p_ - 1);
+                }
+            }
+        }
+
+        static bool IsDigit(const char* p, const char* end) { return p != end && *p >= '0' && *p <= '9'; }
+
+        // Integers keep their low 32 bits; a fraction or exponent makes a Double.
+        Value ReadNumber()
+        {
+            const char* start = p_;
+            bool negative = false;
+            if (*p_ == '-')
+            {
+                negative = true;
+                p_++;
+            }
+            if (!IsDigit(p_, end_))
+                Fail(p_);
+            uint32_t integer = 0;
+            while (IsDigit(p_, end_))
+                integer = integer * 10u + uint32_t(*p_++ - '0');
+            bool isDouble = false;
+            if (p_ != end_ && *p_ == '.')
+            {
+                p_++;
+                if (!IsDigit(p_, end_))
+                    Fail(p_);
+                while (IsDigit(p_, end_))
+                    p_++;
+                isDouble = true;
+            }
+            if (p_ != end_ && (*p_ == 'e' || *p_ == 'E'))
+            {
+                p_++;
+                if (p_ != end_ && (*p_ == '+' || *p_ == '-'))
+                    p_++;
+                if (!IsDigit(p_, end_))
+                    Fail(p_);
+                while (IsDigit(p_, end_))
+                    p_++;
+                isDouble = true;
+            }
+            if (!isDouble)
+                return Value(int32_t(negative ? 0u - integer : integer));
+            double value = 0;
+            auto result = std::from_chars(start, p_, value);
+            if (result.ec == std::errc::result_out_of_range)
+            {
+                // Too large becomes infinite (written back as 0.0), too small zero.
+                const char* e = std::find_if(start, p_, [](char c) { return c == 'e' || c == 'E'; });
+                bool tiny = e != p_ && e[1] == '-';
+                value = tiny ? 0.0 : (negative ? -HUGE_VAL : HUGE_VAL);
+            }
+            return Value(value);
+        }
+    };
+}
+
+namespace Xli::Json
+{
+    Value Parse(std::string_view text) { return Detail::JsonReader(text).ReadDocument(); }
+}

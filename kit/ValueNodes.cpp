@@ -1,0 +1,111 @@
+#include "kit/ValueNodes.h"
+
+#include <functional>
+
+namespace Xli::Detail
+{
+    void ValueNode::Release(ValueType type, ValueNode* node) noexcept
+    {
+        if (node->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
+            return;
+        switch (type)
+        {
+        case ValueType::String: delete static_cast<StringNode*>(node); break;
+        case ValueType::Array: delete static_cast<ArrayNode*>(node); break;
+        default: delete static_cast<ObjectNode*>(node); break;
+        }
+    }
+
+    namespace
+    {
+        size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    }
+
+    int ObjectNode::Find(std::string_view key) const
+    {
+        if (slots.empty())
+        {
+            for (size_t i = 0; i < entries.size(); i++)
+                if (entries[i].first == key)
+                    return int(i);
+            return -1;
+        }
+        size_t mask = slots.size() - 1;
+        for (size_t i = HashKey(key) & mask;; i = (i + 1) & mask)
+        {
+            uint32_t slot = slots[i];
+            if (slot == 0)
+                return -1;
+            if (entries[slot - 1].first == key)
+                return int(slot - 1);
+        }
+    }
+
+    Value& ObjectNode::GetOrInsert(std::string_view key)
+    {
+        int index = Find(key);
+        if (index >= 0)
+            return entries[size_t(index)].second;
+        Append(String(key), Value());
+        return entries.back().second;
+    }
+
+    void ObjectNode::Set(String&& key, Value&& value)
+    {
+        int index = Find(key);
+        if (index >= 0)
+            entries[size_t(index)].second = std::move(value);
+        else
+            Append(std::move(key), std::move(value));
+    }
+
+    bool ObjectNode::Remove(std::string_view key)
+    {
+        int index = Find(key);
+        if (index < 0)
+            return false;
+        entries.erase(entries.begin() + index);
+        Rebuild();
+        return true;
+    }
+
+    void ObjectNode::Clear()
+    {
+        entries.clear();
+        slots.clear();
+    }
+
+    void ObjectNode::Append(String&& key, Value&& value)
+    {
+        entries.emplace_back(std::move(key), std::move(value));
+        if (entries.size() <= LinearLimit)
+            return;
+        // Keep the index at most half full.
+        if (entries.size() * 2 > slots.size())
+            Rebuild();
+        else
+            IndexEntry(uint32_t(entries.size() - 1));
+    }
+
+    void ObjectNode::IndexEntry(uint32_t index)
+    {
+        size_t mask = slots.size() - 1;
+        size_t i = HashKey(entries[index].first) & mask;
+        while (slots[i] != 0)
+            i = (i + 1) & mask;
+        slots[i] = index + 1;
+    }
+
+    void ObjectNode::Rebuild()
+    {
+        slots.clear();
+        if (entries.size() <= LinearLimit)
+            return;
+        size_t size = 32;
+        while (size < entries.size() * 4)
+            size *= 2;
+        slots.assign(size, 0);
+        for (uint32_t i = 0; i < entries.size(); i++)
+            IndexEntry(i);
+    }
+}

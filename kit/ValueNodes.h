@@ -1,0 +1,50 @@
+#pragma once
+// Heap parts of Xli::Value: counted strings, arrays and objects. Private to the kit.
+#include "kit/Value.h"
+
+#include <atomic>
+#include <vector>
+
+namespace Xli::Detail
+{
+    struct ValueNode
+    {
+        std::atomic<int32_t> refs{1};
+
+        static void Retain(ValueNode* node) noexcept { node->refs.fetch_add(1, std::memory_order_relaxed); }
+        // Deletes the node (as the kind given) when the last handle goes.
+        static void Release(ValueType type, ValueNode* node) noexcept;
+        static Value Wrap(ValueType type, ValueNode* node) noexcept { return Value(type, node); }
+    };
+
+    struct StringNode : ValueNode
+    {
+        String text;
+    };
+
+    struct ArrayNode : ValueNode
+    {
+        std::vector<Value> items;
+    };
+
+    // Entries in insertion order, with an open-addressing index of entry
+    // numbers that is built only once the object outgrows a linear search.
+    struct ObjectNode : ValueNode
+    {
+        std::vector<ValueEntry> entries;
+        std::vector<uint32_t> slots; // 0 empty, else entry index + 1; size a power of two
+
+        int Find(std::string_view key) const;
+        // The value under the key, inserting an Undefined entry when missing.
+        Value& GetOrInsert(std::string_view key);
+        void Set(String&& key, Value&& value);
+        bool Remove(std::string_view key);
+        void Clear();
+
+    private:
+        static constexpr size_t LinearLimit = 8;
+        void Append(String&& key, Value&& value);
+        void IndexEntry(uint32_t index);
+        void Rebuild();
+    };
+}

@@ -1,0 +1,297 @@
+#include "kit/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+using Xli::Value;
+using Xli::ValueType;
+namespace Json = Xli::Json;
+
+namespace
+{
+    // Built by appending: GCC 12 warns falsely on "k" + std::to_string(i).
+    std::string Key(int i)
+    {
+        std::string key = "k";
+        key += std::to_string(i);
+        return key;
+    }
+}
+
+namespace
+{
+    // The writer's text without its final line feed.
+    std::string Written(const Value& value)
+    {
+        std::string text = Json::Write(value);
+        EXPECT_EQ(text.back(), '\n');
+        text.pop_back();
+        return text;
+    }
+
+    std::string SyntaxErrorOf(const std::string& text)
+    {
+        try
+        {
+            Json::Parse(text);
+        }
+        catch (const Xli::Exception& e)
+        {
+            return e.GetMessage();
+        }
+        return "no error";
+    }
+
+    std::string Nested(int levels, const char* open, const char* close)
+    {
+        std::string text;
+        for (int i = 0; i < levels; i++)
+            text += open;
+        text += "1";
+        for (int i = 0; i < levels; i++)
+            text += close;
+        return text;
+    }
+}
+
+struct ReadCase
+{
+    const char* text;
+    ValueType type;
+    const char* written;
+};
+
+TEST(JsonRead, ValuesReadAsTheirKindAndWriteBack)
+{
+    const ReadCase cases[] = {
+        {"3000000000", ValueType::Integer, "-1294967296"},
+        {"-2147483649", ValueType::Integer, "2147483647"},
+        {"99999999999999999999999", ValueType::Integer, "-159383553"},
+        {"-17", ValueType::Integer, "-17"},
+        {"1e2", ValueType::Double, "100.0"},
+        {"2.50", ValueType::Double, "2.5"},
+        {"-0.0000001", ValueType::Double, "-0.0"},
+        {"1E-2", ValueType::Double, "0.01"},
+        {"true", ValueType::Bool, "true"},
+        {"false", ValueType::Bool, "false"},
+        {"null", ValueType::Undefined, "null"},
+        {"\"caf\\u00e9\"", ValueType::String, "\"caf\xc3\xa9\""},
+        {"\"\\ud83d\\ude00\"", ValueType::String, "\"\xf0\x9f\x98\x80\""},
+        {"\"a\\/b\\b\\f\"", ValueType::String, "\"a/b\\u0008\\u000c\""},
+        {"\"\xc3\xbc\xe2\x80\x93\xff\"", ValueType::String, "\"\xc3\xbc\xe2\x80\x93\xff\""},
+        {" /* lead */ [1, /* inner\n */ 2] /* trail */ ", ValueType::Array, "[1, 2]"},
+        {"{\"a\": 1, \"a\": 2}", ValueType::Object, "{\n\t\"a\": 2\n}"},
+        {"[]", ValueType::Array, "[]"},
+        {"{ }", ValueType::Object, "{}"},
+    };
+    for (const ReadCase& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Value value = Json::Parse(c.text);
+        EXPECT_EQ(value.GetType(), c.type);
+        EXPECT_EQ(Written(value), c.written);
+    }
+}
+
+TEST(JsonRead, LargeObjectsFindEveryKey)
+{
+    std::string text = "{";
+    for (int i = 0; i < 300; i++)
+        text += std::string(i ? ", \"" : "\"") + Key(i) + "\": " + std::to_string(i);
+    text += ", \"k7\": -7}";
+    Value object = Json::Parse(text);
+    ASSERT_EQ(object.Count(), 300);
+    EXPECT_EQ(object["k7"].ToInt(), -7);
+    for (int i = 0; i < 300; i++)
+        if (i != 7)
+        {
+            EXPECT_EQ(object[Key(i)].ToInt(), i);
+        }
+    EXPECT_EQ(object.GetKey(299), "k299");
+}
+
+struct ErrorCase
+{
+    std::string text;
+    int line;
+};
+
+TEST(JsonRead, SyntaxErrorsNameTheLine)
+{
+    const ErrorCase cases[] = {
+        {"{\n\"a\": 1,\n\"b\": x\n}", 3},
+        {"{\n\"a\": [1,\n2", 3},             // ends early: every line of the text
+        {"\"abc\x01\"", 1},                  // raw control byte in a string
+        {"\n\n[\"a\tb\"]", 3},               // raw tab in a string
+        {"[1,]", 1},
+        {"{\"a\": 1,}", 1},
+        {"[1 2]", 1},
+        {"1 2", 1},
+        {"", 1},
+        {"\n\n", 3},
+        {"/* open\n\ncomment", 3},
+        {"/ x", 1},
+        {"[01.]", 1},
+        {"-", 1},
+        {"\"\\x\"", 1},
+        {"\"\\u12g4\"", 1},
+        {"tru", 1},
+        {"{\"a\" 1}", 1},
+        {"{1: 2}", 1},
+        {"\n\"unterminated", 2},
+    };
+    for (const ErrorCase& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SyntaxErrorOf(c.text), "JSON Syntax error on line " + std::to_string(c.line));
+    }
+}
+
+TEST(JsonRead, NineteenLevelsNestAndTwentyAreRefused)
+{
+    EXPECT_EQ(Json::Parse(Nested(19, "[", "]")).GetType(), ValueType::Array);
+    EXPECT_EQ(Json::Parse(Nested(19, "{\"a\":", "}")).GetType(), ValueType::Object);
+    EXPECT_EQ(Json::Parse(Nested(9, "[{\"a\":", "}]")).GetType(), ValueType::Array);
+    EXPECT_EQ(SyntaxErrorOf(Nested(20, "[", "]")), "JSON Syntax error on line 1");
+    EXPECT_EQ(SyntaxErrorOf(std::string("\n").append(Nested(20, "{\"a\":\n", "}"))), "JSON Syntax error on line 21");
+    // A deep hostile document fails cleanly instead of exhausting the stack.
+    EXPECT_EQ(SyntaxErrorOf(Nested(100000, "[", "]")), "JSON Syntax error on line 1");
+}
+
+struct WriteCase
+{
+    Value value;
+    const char* written;
+};
+
+TEST(JsonWrite, ScalarsAndStrings)
+{
+    const WriteCase cases[] = {
+        {Value(0.1234567), "0.123457"},
+        {Value(2.0), "2.0"},
+        {Value(0.5f), "0.5"},
+        {Value(0.1f), "0.1"},
+        {Value(-1.5), "-1.5"},
+        {Value(1e20), "100000000000000000000.0"},
+        {Value(0.0000004), "0.0"},
+        {Value(std::nan("")), "0.0"},
+        {Value(std::numeric_limits<double>::infinity()), "0.0"},
+        {Value(-std::numeric_limits<double>::infinity()), "0.0"},
+        {Value(int64_t(3000000000)), "3000000000"},
+        {Value(int64_t(-9223372036854775807 - 1)), "-9223372036854775808"},
+        {Value(-2147483647 - 1), "-2147483648"},
+        {Value(true), "true"},
+        {Value(), "null"},
+        {Value("tab\tlf\ncr\rquote\"back\\"), "\"tab\\tlf\\ncr\\rquote\\\"back\\\\\""},
+        {Value(std::string("\x01\x1f\x7f\x00z", 5)), "\"\\u0001\\u001f\x7f\\u0000z\""},
+        {Value("\xc3\xa9t\xc3\xa9"), "\"\xc3\xa9t\xc3\xa9\""},
+    };
+    for (const WriteCase& c : cases)
+    {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(Written(c.value), c.written);
+    }
+}
+
+TEST(JsonWrite, NestedLayoutByteForByte)
+{
+    Value doc = Value::MakeObject();
+    doc["type"] = 320;
+    Value properties = Value::MakeObject();
+    properties["65536"] = 0.5;
+    properties["-2145910784"] = true;
+    doc["properties"] = properties;
+    Value bounds = Value::MakeArray();
+    for (double d : {0.0, 10.5, 64.0, 32.0})
+        bounds.Append(d);
+    doc["bounds"] = bounds;
+    Value children = Value::MakeArray();
+    Value child = Value::MakeObject();
+    child["type"] = 321;
+    child["properties"] = Value::MakeObject();
+    children.Append(child);
+    Value second = Value::MakeOrderedObject();
+    second["a"] = Value::MakeArray();
+    children.Append(second);
+    doc["children"] = children;
+    doc["matrix"] = Json::Parse("[[1, 2], [3]]");
+    Value mixed = Value::MakeArray();
+    mixed.Append(1);
+    mixed.Append(Json::Parse("{\"k\": \"v\"}"));
+    mixed.Append("s");
+    doc["mixed"] = mixed;
+    doc["empty"] = Value::MakeObject();
+
+    const char* expected =
+        "{\n"
+        "\t\"type\": 320,\n"
+        "\t\"properties\": {\n"
+        "\t\t\"65536\": 0.5,\n"
+        "\t\t\"-2145910784\": true\n"
+        "\t},\n"
+        "\t\"bounds\": [0.0, 10.5, 64.0, 32.0],\n"
+        "\t\"children\": [\n"
+        "\t{\n"
+        "\t\t\"type\": 321,\n"
+        "\t\t\"properties\": {}\n"
+        "\t},\n"
+        "\t{\n"
+        "\t\t\"a\": []\n"
+        "\t}\n"
+        "\t],\n"
+        "\t\"matrix\": [[1, 2], [3]],\n"
+        "\t\"mixed\": [1,\n"
+        "\t{\n"
+        "\t\t\"k\": \"v\"\n"
+        "\t}, \"s\"\n"
+        "\t],\n"
+        "\t\"empty\": {}\n"
+        "}\n";
+    EXPECT_EQ(Json::Write(doc), expected);
+    // What the writer wrote reads back to the same text.
+    EXPECT_EQ(Json::Write(Json::Parse(expected)), expected);
+}
+
+TEST(JsonWrite, PaletteListOnOneLine)
+{
+    Value palette = Json::Parse("[[1, 0.47451, 0.023529, 1], [0.37, 0.37, 0.37, 1.0]]");
+    for (Value& colour : palette.Items())
+        for (Value& channel : colour.Items())
+            channel = channel.ToDouble();
+    EXPECT_EQ(Json::Write(palette), "[[1.0, 0.47451, 0.023529, 1.0], [0.37, 0.37, 0.37, 1.0]]\n");
+}
+
+TEST(JsonRoundTrip, EveryByteValueSurvivesWriteAndRead)
+{
+    std::string all;
+    for (int b = 0; b < 256; b++)
+        all += char(b);
+    Value doc = Value::MakeObject();
+    doc["label"] = all;
+    doc["accented"] = "Gr\xc3\xbc\xc3\x9f\x65 \xe2\x80\x93 caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac";
+    doc[all] = 1; // keys are escaped the same way
+    std::string text = Json::Write(doc);
+    for (char c : text)
+        EXPECT_TRUE((unsigned char)c >= 0x20 || c == '\n' || c == '\t') << int(c);
+    Value back = Json::Parse(text);
+    EXPECT_EQ(back["label"].GetString(), all);
+    EXPECT_EQ(back["accented"].GetString(), doc["accented"].GetString());
+    EXPECT_TRUE(back.ContainsKey(all));
+    EXPECT_EQ(Json::Write(back), text);
+}
+
+TEST(JsonWrite, NumbersIgnoreTheProcessLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    std::string written = Json::Write(Json::Parse("[0.5, 1e3]"));
+    double read = Json::Parse("2.25").ToDouble();
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(written, "[0.5, 1000.0]\n");
+    EXPECT_EQ(read, 2.25);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "render/msdf/Bitmap3f.h"
+
+#include <string>
+
+namespace msdf {
+
+// Saves the field as an 8-bit RGB PNG, top row first (the bitmap's last
+// row), each channel as clamp(floor(256 v), 0, 255). The file is written
+// beside its final name and renamed into place, so readers never see a
+// partial file. False on any failure (the old file, if any, is kept).
+bool saveMsdfPng(const Bitmap3f& bitmap, const std::string& path);
+
+} // namespace msdf

@@ -1,0 +1,14 @@
+// One flat colour.
+uniform FragmentUniforms
+{
+    vec4 color;
+} fu;
+
+layout(location = 0) out vec4 fragColor;
+layout(location = 1) out vec4 glowColor;
+
+void main()
+{
+    fragColor = fu.color;
+    glowColor = vec4(0.0);
+}

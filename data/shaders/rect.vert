@@ -1,0 +1,17 @@
+// The unit square placed at ("x", "y") with size ("w", "h") in projection units.
+layout(location = 0) in vec2 Position;
+
+uniform VertexUniforms
+{
+    mat4 viewProj;
+    float x;
+    float y;
+    float w;
+    float h;
+} vu;
+
+void main()
+{
+    vec4 p = vu.viewProj * vec4(vu.x + Position.x * vu.w, vu.y + Position.y * vu.h, 0.0, 1.0);
+    gl_Position = vec4(p.x, -p.y, p.z, p.w);
+}

@@ -1,0 +1,198 @@
+#pragma once
+
+// Internal to the OpenGL device: the context, the caches and the GL objects
+// shared by every GL resource. Not for use outside platform/gpu.
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include "platform/gpu/Common.h"
+#include "platform/gpu/Factory.h"
+
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace gpu::gl
+{
+    // A streaming buffer for per-draw data: bytes are appended at aligned
+    // offsets; when full, the storage is orphaned and filling starts over.
+    class Ring
+    {
+    public:
+        Ring(GLenum target, size_t size) : target_(target), size_(size) {}
+        ~Ring();
+        // Copies the bytes in and returns their offset.
+        size_t put(const void* bytes, size_t length, size_t alignment);
+        GLuint name() const { return name_; }
+
+    private:
+        GLenum target_;
+        size_t size_;
+        size_t head_ = 0;
+        GLuint name_ = 0;
+    };
+
+    struct LinkedProgram
+    {
+        GLuint program = 0;
+        std::string error;
+        int vertexBlockSize = -1; // -1: the stage has no uniform block
+        int fragmentBlockSize = -1;
+        std::string vertexBlockName, fragmentBlockName;
+        std::vector<StructMember> vertexMembers, fragmentMembers;
+        struct Sampler
+        {
+            std::string name;
+            int unit = 0;
+            TextureType type = TextureType::Type2D;
+        };
+        std::vector<Sampler> samplers;
+    };
+
+    class Core
+    {
+    public:
+        Core(ContextHooks hooks, DeviceOptions options);
+        ~Core();
+
+        bool makeCurrent();
+        bool onOwnerThread() const { return std::this_thread::get_id() == owner_; }
+        void initialiseGl(); // once, with the context current
+
+        Trace trace;
+        Limits limits;
+        bool validation = false;
+        DeviceOptions options;
+        GLint uploadUnit = 0;
+
+        std::shared_ptr<Library> library();
+        // Compiled (and cached) shader of a function; 0 with the log on failure.
+        GLuint shader(const detail::SourceFunction& f, std::string* error);
+        const LinkedProgram& program(const detail::SourceFunction& vertex, const detail::SourceFunction& fragment);
+
+        GLuint framebuffer(const RenderPassDescriptor& pass);
+        void forgetTexture(GLuint name);
+        GLuint dummyTexture(TextureType type);
+        Ring& vertexRing() { return *vertexRing_; }
+        Ring& uniformRing() { return *uniformRing_; }
+
+        // GL names freed away from the owner thread are deleted on its next commit.
+        void deleteLater(std::function<void()> deletion);
+        void drainDeletions();
+
+    private:
+        ContextHooks hooks_;
+        std::thread::id owner_;
+        bool initialised_ = false;
+        std::shared_ptr<Library> library_;
+        std::unordered_map<const Function*, GLuint> shaders_;
+        std::map<std::pair<const Function*, const Function*>, LinkedProgram> programs_;
+        std::map<std::vector<std::pair<GLuint, int>>, GLuint> framebuffers_;
+        GLuint dummy2D_ = 0, dummyArray_ = 0;
+        std::unique_ptr<Ring> vertexRing_, uniformRing_;
+        std::mutex deletionMutex_;
+        std::vector<std::function<void()>> deletions_;
+    };
+
+    GLenum BlendFactorToGl(BlendFactor f);
+    GLenum ExternalFormat(PixelFormat f);
+
+    class GlTexture : public detail::RecordingTexture
+    {
+    public:
+        GlTexture(std::shared_ptr<Core> core, const TextureDescriptor& d);
+        ~GlTexture() override;
+        // The GL texture, created (and filled with what was uploaded before) on first use.
+        GLuint name();
+        GLenum target() const { return desc_.textureType == TextureType::Type2DArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
+
+    protected:
+        void upload(const Region& region, int slice, const void* bytes, size_t bytesPerRow) override;
+
+    private:
+        void uploadNow(const Region& region, int slice, const void* bytes, size_t bytesPerRow);
+        struct Pending
+        {
+            Region region;
+            int slice;
+            std::vector<uint8_t> bytes; // tight rows
+        };
+        std::shared_ptr<Core> core_;
+        GLuint name_ = 0;
+        std::vector<Pending> pending_;
+    };
+
+    class GlBuffer : public detail::HostBuffer
+    {
+    public:
+        GlBuffer(std::shared_ptr<Core> core, size_t length, StorageMode mode);
+        ~GlBuffer() override;
+        // The GL buffer, brought up to date with the ranges the CPU modified.
+        GLuint synced();
+
+    private:
+        std::shared_ptr<Core> core_;
+        GLuint name_ = 0;
+    };
+
+    class GlSampler : public detail::BasicSampler
+    {
+    public:
+        GlSampler(std::shared_ptr<Core> core, const SamplerDescriptor& d) : BasicSampler(d), core_(std::move(core)) {}
+        ~GlSampler() override;
+        GLuint name();
+
+    private:
+        std::shared_ptr<Core> core_;
+        GLuint name_ = 0;
+    };
+
+    class GlPipeline : public detail::BasicPipelineState
+    {
+    public:
+        GlPipeline(std::shared_ptr<Core> core, const RenderPipelineDescriptor& d, const LinkedProgram& program);
+        ~GlPipeline() override;
+        const LinkedProgram& program() const { return program_; }
+        GLuint vao();
+
+    private:
+        std::shared_ptr<Core> core_;
+        LinkedProgram program_;
+        GLuint vao_ = 0;
+    };
+
+    class GlRenderEncoder : public detail::RecordingRenderEncoder
+    {
+    public:
+        GlRenderEncoder(std::shared_ptr<Core> core, const RenderPassDescriptor& pass);
+
+    protected:
+        void execute(const detail::DrawCall& call) override;
+
+    private:
+        void bindStreams(GlPipeline& pipeline, const detail::DrawCall& call);
+        void bindUniforms(GlPipeline& pipeline);
+        void bindTextures(GlPipeline& pipeline);
+        std::shared_ptr<Core> core_;
+        GLuint framebuffer_ = 0;
+        std::vector<uint8_t> scratch_;
+    };
+
+    class GlBlitEncoder : public detail::RecordingBlitEncoder
+    {
+    public:
+        explicit GlBlitEncoder(std::shared_ptr<Core> core)
+            : RecordingBlitEncoder(core->trace, core->validation), core_(std::move(core))
+        {
+        }
+
+    protected:
+        void executeCopy(detail::HostBuffer& buffer, size_t offset, size_t bytesPerRow, const Region& region,
+                         Texture& texture, int slice) override;
+
+    private:
+        std::shared_ptr<Core> core_;
+    };
+}

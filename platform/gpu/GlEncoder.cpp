@@ -1,0 +1,210 @@
+#include "platform/gpu/GlCore.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gpu::gl
+{
+    namespace
+    {
+        GLenum PrimitiveToGl(PrimitiveType p)
+        {
+            switch (p)
+            {
+            case PrimitiveType::Point: return GL_POINTS;
+            case PrimitiveType::Line: return GL_LINES;
+            case PrimitiveType::LineStrip: return GL_LINE_STRIP;
+            case PrimitiveType::Triangle: return GL_TRIANGLES;
+            case PrimitiveType::TriangleStrip: return GL_TRIANGLE_STRIP;
+            }
+            return GL_TRIANGLES;
+        }
+
+        int Components(VertexFormat f)
+        {
+            switch (f)
+            {
+            case VertexFormat::Float: return 1;
+            case VertexFormat::Float2: return 2;
+            case VertexFormat::Float3: return 3;
+            case VertexFormat::Float4: return 4;
+            default: return 0;
+            }
+        }
+    }
+
+    GlRenderEncoder::GlRenderEncoder(std::shared_ptr<Core> core, const RenderPassDescriptor& pass)
+        : RecordingRenderEncoder(pass, core->trace, core->validation, core->limits.maxInlineBytes), core_(std::move(core))
+    {
+        if (!core_->makeCurrent())
+            return;
+        framebuffer_ = core_->framebuffer(pass);
+        if (!framebuffer_)
+            return;
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        for (size_t i = 0; i < pass.colorAttachments.size(); ++i)
+        {
+            const auto& a = pass.colorAttachments[i];
+            if (a.loadAction != LoadAction::Clear)
+                continue;
+            const GLfloat rgba[4] = {GLfloat(a.clearColor.red), GLfloat(a.clearColor.green),
+                                     GLfloat(a.clearColor.blue), GLfloat(a.clearColor.alpha)};
+            glClearBufferfv(GL_COLOR, GLint(i), rgba);
+        }
+    }
+
+    void GlRenderEncoder::execute(const detail::DrawCall& call)
+    {
+        auto* pipeline = dynamic_cast<GlPipeline*>(state().pipeline.get());
+        if (!pipeline || !pipeline->program().program || !framebuffer_ || !core_->makeCurrent())
+            return;
+        const auto& s = state();
+        const auto& desc = pipeline->descriptor();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+        // Viewport and scissor keep the top-left origin: target row 0 is the top (see the vertex suffix).
+        glViewport(GLint(s.viewport.originX), GLint(s.viewport.originY), GLsizei(s.viewport.width),
+                   GLsizei(s.viewport.height));
+        glDepthRange(s.viewport.znear, s.viewport.zfar);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(s.scissor.x, s.scissor.y, s.scissor.width, s.scissor.height);
+        const auto& blend = desc.colorAttachments.front();
+        if (blend.blendingEnabled)
+        {
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            glBlendFuncSeparate(BlendFactorToGl(blend.sourceRGBBlendFactor), BlendFactorToGl(blend.destinationRGBBlendFactor),
+                                BlendFactorToGl(blend.sourceAlphaBlendFactor),
+                                BlendFactorToGl(blend.destinationAlphaBlendFactor));
+        }
+        else
+            glDisable(GL_BLEND);
+        glBlendColor(s.blendColor[0], s.blendColor[1], s.blendColor[2], s.blendColor[3]);
+        glUseProgram(pipeline->program().program);
+        glBindVertexArray(pipeline->vao());
+        bindStreams(*pipeline, call);
+        bindUniforms(*pipeline);
+        bindTextures(*pipeline);
+        if (call.indexed)
+        {
+            auto* ib = dynamic_cast<GlBuffer*>(call.indexBuffer.get());
+            if (!ib)
+                return;
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ib->synced());
+            glDrawElements(PrimitiveToGl(call.primitive), call.count,
+                           call.indexType == IndexType::UInt16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(call.indexOffset));
+        }
+        else
+            glDrawArrays(PrimitiveToGl(call.primitive), call.start, call.count);
+        glBindVertexArray(0);
+    }
+
+    void GlRenderEncoder::bindStreams(GlPipeline& pipeline, const detail::DrawCall&)
+    {
+        const auto& desc = pipeline.descriptor();
+        GLint maxAttribs = 16;
+        std::vector<bool> used(size_t(maxAttribs), false);
+        for (const auto& [location, attr] : desc.attributes)
+        {
+            if (location < 0 || location >= maxAttribs)
+                continue;
+            auto layout = desc.layouts.find(attr.bufferIndex);
+            int comps = Components(attr.format);
+            if (attr.bufferIndex < 0 || attr.bufferIndex >= detail::kBufferSlots || layout == desc.layouts.end() || !comps)
+                continue;
+            const auto& slot = state().vertex[size_t(attr.bufferIndex)];
+            if (!slot.set)
+                continue;
+            GLuint buffer = 0;
+            size_t offset = 0;
+            if (auto* b = dynamic_cast<GlBuffer*>(slot.buffer.get()))
+            {
+                buffer = b->synced();
+                offset = slot.offset;
+            }
+            else
+            {
+                offset = core_->vertexRing().put(slot.bytes.data(), slot.bytes.size(), 16);
+                buffer = core_->vertexRing().name();
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            glVertexAttribPointer(GLuint(location), comps, GL_FLOAT, GL_FALSE, layout->second.stride,
+                                  reinterpret_cast<const void*>(offset + size_t(attr.offset)));
+            glEnableVertexAttribArray(GLuint(location));
+            used[size_t(location)] = true;
+        }
+        // Inputs without a stream read the constant (0, 0, 0, 1).
+        for (GLint i = 0; i < maxAttribs; ++i)
+            if (!used[size_t(i)])
+                glDisableVertexAttribArray(GLuint(i));
+    }
+
+    void GlRenderEncoder::bindUniforms(GlPipeline& pipeline)
+    {
+        const auto& p = pipeline.program();
+        const size_t align = size_t(core_->limits.uniformOffsetAlignment);
+        auto bind = [&](int blockSize, const detail::BoundData& slot, GLuint binding) {
+            if (blockSize < 0)
+                return;
+            // Bytes shorter than the block are padded with zeros; an unset block reads zeros.
+            scratch_.assign(size_t(std::max(blockSize, 16)), 0);
+            if (slot.set)
+                std::memcpy(scratch_.data(), slot.data(), std::min(slot.size(), size_t(blockSize)));
+            size_t offset = core_->uniformRing().put(scratch_.data(), scratch_.size(), align);
+            glBindBufferRange(GL_UNIFORM_BUFFER, binding, core_->uniformRing().name(), GLintptr(offset),
+                              GLsizeiptr(scratch_.size()));
+        };
+        bind(p.vertexBlockSize, state().vertex[0], 0);
+        bind(p.fragmentBlockSize, state().fragment[0], 1);
+    }
+
+    void GlRenderEncoder::bindTextures(GlPipeline& pipeline)
+    {
+        for (const auto& sampler : pipeline.program().samplers)
+        {
+            if (sampler.unit >= detail::kTextureSlots)
+                continue;
+            auto* texture = dynamic_cast<GlTexture*>(state().textures[size_t(sampler.unit)].get());
+            GLuint name = 0;
+            if (texture && texture->textureType() == sampler.type)
+                name = texture->name();
+            if (!name)
+                name = core_->dummyTexture(sampler.type);
+            glActiveTexture(GLenum(GL_TEXTURE0 + sampler.unit));
+            glBindTexture(sampler.type == TextureType::Type2DArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, name);
+            auto* s = dynamic_cast<GlSampler*>(state().samplers[size_t(sampler.unit)].get());
+            glBindSampler(GLuint(sampler.unit), s ? s->name() : 0);
+        }
+    }
+
+    void GlBlitEncoder::executeCopy(detail::HostBuffer& buffer, size_t offset, size_t bytesPerRow, const Region& r,
+                                    Texture& texture, int slice)
+    {
+        auto* gb = dynamic_cast<GlBuffer*>(&buffer);
+        auto* t = dynamic_cast<GlTexture*>(&texture);
+        if (!gb || !t || !core_->makeCurrent())
+            return;
+        GLuint name = t->name();
+        GLuint pbo = gb->synced();
+        if (!name || !pbo)
+            return;
+        // On the upload unit, so the bindings of an open render pass stay as they are.
+        glActiveTexture(GLenum(GL_TEXTURE0 + core_->uploadUnit));
+        glBindTexture(t->target(), name);
+        glBindBuffer(GL_PIXEL_UNPACK_BUFFER, pbo);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(bytesPerRow / 4));
+        GLenum format = ExternalFormat(t->pixelFormat());
+        const void* at = reinterpret_cast<const void*>(offset);
+        if (t->target() == GL_TEXTURE_2D_ARRAY)
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, r.origin.x, r.origin.y, slice, r.size.width, r.size.height, 1,
+                            format, GL_UNSIGNED_BYTE, at);
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, r.origin.x, r.origin.y, r.size.width, r.size.height, format,
+                            GL_UNSIGNED_BYTE, at);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    }
+}

@@ -1,0 +1,316 @@
+// The GPU layer on the headless device: orientation, uploads, load actions,
+// blending, reflection, buffer copies and readback.
+
+#include "platform/gpu/Factory.h"
+#include "platform/gpu/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+    using namespace gpu;
+
+    std::array<float, 16> Ortho(float w, float h)
+    {
+        return {2 / w, 0, 0, 0, 0, 2 / h, 0, 0, 0, 0, -0.001f, 0, -1, -1, 0, 1};
+    }
+
+    struct Rgba
+    {
+        int r, g, b, a;
+    };
+
+    void ExpectPixel(const Image& image, int x, int y, Rgba want, int tolerance = 2)
+    {
+        const uint8_t* p = image.pixel(x, y);
+        EXPECT_NEAR(p[0], want.r, tolerance) << "red at " << x << "," << y;
+        EXPECT_NEAR(p[1], want.g, tolerance) << "green at " << x << "," << y;
+        EXPECT_NEAR(p[2], want.b, tolerance) << "blue at " << x << "," << y;
+        EXPECT_NEAR(p[3], want.a, tolerance) << "alpha at " << x << "," << y;
+    }
+
+    class GpuLayer : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            DeviceOptions options;
+            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
+            options.validation = true;
+            device = CreateHeadlessDevice(options);
+            queue = device->newCommandQueue();
+            library = device->newDefaultLibrary();
+        }
+
+        void TearDown() override { EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front(); }
+
+        std::shared_ptr<Texture> Target(int w, int h, int usage = TextureUsageShaderRead | TextureUsageRenderTarget)
+        {
+            TextureDescriptor d;
+            d.pixelFormat = PixelFormat::BGRA8Unorm;
+            d.width = w;
+            d.height = h;
+            d.usage = usage;
+            d.storageMode = StorageMode::Private;
+            return device->newTexture(d);
+        }
+
+        std::shared_ptr<RenderPipelineState> Pipeline(const std::string& vertex, const std::string& fragment,
+                                                      int attachments = 1, bool blend = false,
+                                                      PipelineReflection* reflection = nullptr)
+        {
+            RenderPipelineDescriptor d;
+            d.label = vertex + "+" + fragment;
+            d.vertexFunction = library->newFunction(vertex);
+            d.fragmentFunction = library->newFunction(fragment);
+            d.attributes[0] = {VertexFormat::Float2, 0, 10};
+            d.layouts[10] = {8, 1};
+            for (int i = 0; i < attachments; ++i)
+            {
+                RenderPipelineColorAttachmentDescriptor c;
+                c.blendingEnabled = blend;
+                c.sourceRGBBlendFactor = c.sourceAlphaBlendFactor = BlendFactor::SourceAlpha;
+                c.destinationRGBBlendFactor = c.destinationAlphaBlendFactor = BlendFactor::OneMinusSourceAlpha;
+                d.colorAttachments.push_back(c);
+            }
+            std::string error;
+            auto p = device->newRenderPipelineState(d, reflection, &error);
+            EXPECT_TRUE(p) << error;
+            return p;
+        }
+
+        // Draws the unit square at (x, y, w, h) with a flat colour through the "rect" program.
+        void DrawRect(RenderCommandEncoder& enc, const std::shared_ptr<RenderPipelineState>& p, float w, float h,
+                      std::array<float, 4> rect, std::array<float, 4> color)
+        {
+            struct
+            {
+                std::array<float, 16> viewProj;
+                std::array<float, 4> xywh;
+            } vu{Ortho(w, h), rect};
+            static const float quad[12] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+            enc.setRenderPipelineState(p);
+            enc.setVertexBytes(&vu, sizeof vu, 0);
+            enc.setFragmentBytes(color.data(), 16, 0);
+            enc.setVertexBytes(quad, sizeof quad, 10);
+            enc.drawPrimitives(PrimitiveType::Triangle, 0, 6);
+        }
+
+        std::shared_ptr<Device> device;
+        std::shared_ptr<CommandQueue> queue;
+        std::shared_ptr<Library> library;
+    };
+
+    TEST_F(GpuLayer, TopLeftOriginFromShaderToReadback)
+    {
+        auto target = Target(100, 100);
+        RenderPassDescriptor pass;
+        pass.colorAttachment(0) = {target, 0, LoadAction::Clear, StoreAction::Store, {0, 0, 0, 1}};
+        auto cb = queue->commandBuffer();
+        auto enc = cb->renderCommandEncoder(pass);
+        ASSERT_TRUE(enc);
+        auto p = Pipeline("rectvert", "rectfrag");
+        DrawRect(*enc, p, 100, 100, {0, 0, 10, 10}, {1, 0, 0, 1});
+        // A scissor over the top band clips a full-width bar to it.
+        enc->setScissorRect({0, 0, 50, 20});
+        DrawRect(*enc, p, 100, 100, {0, 15, 100, 10}, {0, 1, 0, 1});
+        enc->endEncoding();
+        cb->commit();
+        EXPECT_EQ(cb->status(), CommandBufferStatus::Completed);
+
+        Image image = ReadPixels(*device, *target);
+        WritePng(image, VANTEL_ARTIFACTS_DIR "/gpu_orientation.png");
+        ASSERT_EQ(image.width, 100);
+        ExpectPixel(image, 5, 5, {255, 0, 0, 255});
+        ExpectPixel(image, 5, 94, {0, 0, 0, 255});
+        ExpectPixel(image, 20, 17, {0, 255, 0, 255});
+        ExpectPixel(image, 60, 17, {0, 0, 0, 255}); // right of the scissor
+        ExpectPixel(image, 20, 22, {0, 0, 0, 255}); // below the scissor
+    }
+
+    TEST_F(GpuLayer, LoadActionsClearOrKeepTheContents)
+    {
+        struct Case
+        {
+            LoadAction load;
+            Rgba afterSecondPass;
+        };
+        for (Case c : {Case{LoadAction::Clear, {0, 0, 255, 255}}, Case{LoadAction::Load, {255, 0, 0, 255}}})
+        {
+            auto target = Target(8, 8);
+            auto p = Pipeline("rectvert", "rectfrag");
+            auto cb = queue->commandBuffer();
+            RenderPassDescriptor first;
+            first.colorAttachment(0) = {target, 0, LoadAction::Clear, StoreAction::Store, {0, 0, 0, 1}};
+            auto enc = cb->renderCommandEncoder(first);
+            DrawRect(*enc, p, 8, 8, {0, 0, 8, 8}, {1, 0, 0, 1});
+            enc->endEncoding();
+            RenderPassDescriptor second;
+            second.colorAttachment(0) = {target, 0, c.load, StoreAction::Store, {0, 0, 1, 1}};
+            auto enc2 = cb->renderCommandEncoder(second);
+            enc2->endEncoding(); // an empty pass
+            cb->commit();
+            ExpectPixel(ReadPixels(*device, *target), 4, 4, c.afterSecondPass);
+        }
+    }
+
+    TEST_F(GpuLayer, UploadsKeepChannelOrderAndRowsForBothFormats)
+    {
+        // Two rows: red, green / blue, half-transparent white.
+        const uint8_t rgba[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+        for (PixelFormat format : {PixelFormat::RGBA8Unorm, PixelFormat::BGRA8Unorm})
+        {
+            TextureDescriptor d;
+            d.pixelFormat = format;
+            d.width = 2;
+            d.height = 2;
+            auto t = device->newTexture(d);
+            ASSERT_TRUE(t);
+            uint8_t bytes[16];
+            std::memcpy(bytes, rgba, 16);
+            if (format == PixelFormat::BGRA8Unorm)
+                for (int i = 0; i < 4; ++i)
+                    std::swap(bytes[i * 4], bytes[i * 4 + 2]);
+            t->replaceRegion({{0, 0, 0}, {2, 2, 1}}, 0, 0, bytes, 8, 16);
+            Image image = ReadPixels(*device, *t);
+            ExpectPixel(image, 0, 0, {255, 0, 0, 255}, 0);
+            ExpectPixel(image, 1, 0, {0, 255, 0, 255}, 0);
+            ExpectPixel(image, 0, 1, {0, 0, 255, 255}, 0);
+            ExpectPixel(image, 1, 1, {255, 255, 255, 128}, 0);
+        }
+    }
+
+    TEST_F(GpuLayer, ArrayTextureSlicesAreSeparate)
+    {
+        TextureDescriptor d;
+        d.textureType = TextureType::Type2DArray;
+        d.width = 2;
+        d.height = 2;
+        d.arrayLength = 3;
+        auto t = device->newTexture(d);
+        ASSERT_TRUE(t);
+        std::vector<uint8_t> white(16, 255);
+        t->replaceRegion({{0, 0, 0}, {2, 2, 1}}, 0, 2, white.data(), 8, 16);
+        ExpectPixel(ReadPixels(*device, *t, 2), 1, 1, {255, 255, 255, 255}, 0);
+        ExpectPixel(ReadPixels(*device, *t, 0), 1, 1, {0, 0, 0, 0}, 0);
+    }
+
+    TEST_F(GpuLayer, RefusedTexturesAndUploads)
+    {
+        TextureDescriptor zero;
+        zero.width = 0;
+        EXPECT_FALSE(device->newTexture(zero));
+        TextureDescriptor huge;
+        huge.width = device->limits().maxTextureSize + 1;
+        EXPECT_FALSE(device->newTexture(huge));
+
+        // Writing a private texture from the CPU is misuse: refused and reported.
+        auto target = Target(4, 4);
+        std::vector<uint8_t> bytes(64, 255);
+        target->replaceRegion({{0, 0, 0}, {4, 4, 1}}, 0, 0, bytes.data(), 16, 64);
+        EXPECT_EQ(device->trace().errors().size(), 1u);
+        ExpectPixel(ReadPixels(*device, *target), 1, 1, {0, 0, 0, 0}, 0);
+        device->trace().clear();
+    }
+
+    TEST_F(GpuLayer, ReflectionReportsBlocksStreamsAndSamplers)
+    {
+        PipelineReflection r;
+        auto p = Pipeline("imagevert", "imagefrag", 1, false, &r);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(r.vertexArguments.size(), 2u);
+        EXPECT_EQ(r.vertexArguments[0].name, "vertexBuffer.10");
+        const Argument& vb = r.vertexArguments[1];
+        EXPECT_EQ(vb.bufferDataType, DataType::Struct);
+        EXPECT_EQ(vb.index, 0);
+        EXPECT_EQ(vb.bufferDataSize, 80);
+        std::map<std::string, int> offsets;
+        for (const auto& m : vb.members)
+            offsets[m.name] = m.offset;
+        EXPECT_EQ(offsets, (std::map<std::string, int>{{"viewProj", 0}, {"x", 64}, {"y", 68}, {"w", 72}, {"h", 76}}));
+
+        bool texture = false, sampler = false;
+        for (const auto& a : r.fragmentArguments)
+        {
+            texture |= a.type == ArgumentType::Texture && a.name == "tex";
+            sampler |= a.type == ArgumentType::Sampler && a.name == "texSmplr";
+        }
+        EXPECT_TRUE(texture);
+        EXPECT_TRUE(sampler);
+        EXPECT_FALSE(library->newFunction("nosuchvert"));
+    }
+
+    TEST_F(GpuLayer, BlendingAndTwoAttachments)
+    {
+        auto a = Target(4, 4), b = Target(4, 4);
+        RenderPassDescriptor pass;
+        pass.colorAttachment(0) = {a, 0, LoadAction::Clear, StoreAction::Store, {0, 0, 1, 1}};
+        pass.colorAttachment(1) = {b, 0, LoadAction::Clear, StoreAction::Store, {0, 1, 0, 1}};
+        auto cb = queue->commandBuffer();
+        auto enc = cb->renderCommandEncoder(pass);
+        auto p = Pipeline("rectvert", "rectfrag", 2, true);
+        DrawRect(*enc, p, 4, 4, {0, 0, 4, 4}, {1, 0, 0, 0.5f});
+        enc->endEncoding();
+        cb->commit();
+        // Half red over blue; the second target gets the glow output (transparent) blended over green.
+        ExpectPixel(ReadPixels(*device, *a), 2, 2, {128, 0, 128, 191}, 3);
+        ExpectPixel(ReadPixels(*device, *b), 2, 2, {0, 255, 0, 255}, 3);
+    }
+
+    TEST_F(GpuLayer, BlitCopiesManagedBufferRangesIntoATexture)
+    {
+        auto buffer = device->newBuffer(4 * 2 * 4, StorageMode::Managed);
+        auto* px = static_cast<uint8_t*>(buffer->contents());
+        for (int i = 0; i < 8; ++i) // BGRA: blue = 10 * i, red = 200
+        {
+            px[i * 4 + 0] = uint8_t(10 * i);
+            px[i * 4 + 1] = 0;
+            px[i * 4 + 2] = 200;
+            px[i * 4 + 3] = 255;
+        }
+        buffer->didModifyRange(0, buffer->length());
+        TextureDescriptor d;
+        d.pixelFormat = PixelFormat::BGRA8Unorm;
+        d.width = 4;
+        d.height = 2;
+        auto t = device->newTexture(d);
+        auto cb = queue->commandBuffer();
+        bool completed = false;
+        cb->addCompletedHandler([&] { completed = true; });
+        auto blit = cb->blitCommandEncoder();
+        blit->copyFromBuffer(buffer, 0, 16, 32, {4, 2, 1}, t, 0, 0, {0, 0, 0});
+        blit->endEncoding();
+        cb->commit();
+        EXPECT_TRUE(completed);
+        Image image = ReadPixels(*device, *t);
+        ExpectPixel(image, 0, 0, {200, 0, 0, 255}, 0);
+        ExpectPixel(image, 3, 1, {200, 0, 70, 255}, 0);
+    }
+
+    TEST_F(GpuLayer, DrawsWithoutPipelineOrStreamAreSkipped)
+    {
+        auto target = Target(4, 4);
+        RenderPassDescriptor pass;
+        pass.colorAttachment(0) = {target, 0, LoadAction::Clear, StoreAction::Store, {0, 0, 0, 1}};
+        auto cb = queue->commandBuffer();
+        auto enc = cb->renderCommandEncoder(pass);
+        enc->drawPrimitives(PrimitiveType::Triangle, 0, 6); // no pipeline
+        auto p = Pipeline("rectvert", "rectfrag");
+        enc->setRenderPipelineState(p);
+        static const float three[6] = {0, 0, 1, 0, 1, 1};
+        enc->setVertexBytes(three, sizeof three, 10);
+        enc->drawPrimitives(PrimitiveType::Triangle, 0, 6); // reads past the stream: refused
+        enc->endEncoding();
+        cb->commit();
+        EXPECT_EQ(device->trace().errors().size(), 1u);
+        ExpectPixel(ReadPixels(*device, *target), 1, 1, {0, 0, 0, 255});
+        device->trace().clear();
+        // A pass without attachments gives no encoder.
+        EXPECT_FALSE(queue->commandBuffer()->renderCommandEncoder(RenderPassDescriptor{}));
+        device->trace().clear();
+    }
+}

@@ -6,6 +6,7 @@
 // Decoding never exits or reads out of bounds on bad data: a truncated,
 // corrupt or unsupported image, or one wider or taller than MaxBitmapSide or
 // larger than MaxBitmapBytes, throws an Xli::Exception.
+#include "kit/Exception.h"
 #include "kit/String.h"
 
 #include <cstddef>

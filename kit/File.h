@@ -5,6 +5,7 @@
 // Writes go to a temporary file in the target's folder, are flushed and
 // fsync'ed, then renamed over the target: on any failure the old file is left
 // untouched, the temporary file is removed and an Xli::Exception is thrown.
+#include "kit/Exception.h"
 #include "kit/String.h"
 
 #include <cstddef>

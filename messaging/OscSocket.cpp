@@ -9,7 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -40,6 +42,35 @@ int OpenUdp()
     return fd;
 }
 
+// A host name as RFC 1123 allows it: dot-separated labels of 1 to 63 letters,
+// digits and hyphens (not at either end), at most 253 characters, the last
+// label not all digits (so a mistyped dotted address is not looked up as a
+// name). Anything else is refused before any lookup is made.
+bool IsValidHostName(std::string_view name)
+{
+    if (name.empty() || name.size() > 253)
+        return false;
+    if (name.back() == '.')
+        name.remove_suffix(1); // a fully qualified name
+    bool lastAllDigits = false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t dot = std::min(name.find('.', start), name.size());
+        const std::string_view label = name.substr(start, dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
+            return false;
+        lastAllDigits = true;
+        for (char c : label) {
+            const bool digit = c >= '0' && c <= '9';
+            if (!digit && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && c != '-')
+                return false;
+            lastAllDigits = lastAllDigits && digit;
+        }
+        start = dot + 1;
+    }
+    return !lastAllDigits;
+}
+
 } // namespace
 
 uint32_t ResolveOscHost(const Xli::String& host)
@@ -47,6 +78,9 @@ uint32_t ResolveOscHost(const Xli::String& host)
     in_addr literal{};
     if (::inet_pton(AF_INET, host.c_str(), &literal) == 1)
         return ntohl(literal.s_addr);
+
+    if (!IsValidHostName(host))
+        XLI_THROW("Invalid host name \"" + host + "\"");
 
     addrinfo hints{};
     hints.ai_family = AF_INET;

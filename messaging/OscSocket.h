@@ -10,8 +10,9 @@
 namespace Vantel {
 
 // Looks up an IPv4 address for a host name or dotted address. Throws
-// Xli::Exception when the name does not resolve (never yields 0.0.0.0 for an
-// unknown name). The result is in host byte order.
+// Xli::Exception when the text is not a dotted address or a valid host name,
+// or when the name does not resolve (never yields 0.0.0.0 for an unknown
+// name). The result is in host byte order.
 uint32_t ResolveOscHost(const Xli::String& host);
 
 class OscUdpSocket {

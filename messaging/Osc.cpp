@@ -1,13 +1,9 @@
 #include "messaging/Osc.h"
 
+#include "messaging/OscDecoder.h"
 #include "messaging/OscEncoder.h"
-#include "messaging/OscPacketCheck.h"
 
 #include "kit/Exception.h"
-
-#include <oscpack/ip/IpEndpointName.h>
-#include <oscpack/osc/OscPacketListener.h>
-#include <oscpack/osc/OscReceivedElements.h>
 
 #include <poll.h>
 #include <pthread.h>
@@ -19,49 +15,6 @@
 #include <cstring>
 
 namespace Vantel {
-
-// Walks one queued packet (bundles recursively, time tags ignored) and hands
-// each message, with the end of the element that holds it, to the endpoint.
-class Osc::OscDecoder : public osc::OscPacketListener {
-public:
-    explicit OscDecoder(Osc& owner) : owner_(owner) {}
-
-    void ProcessPacket(const char* data, int size, const IpEndpointName& remote) override
-    {
-        // The structure is checked first so the parser never reads past the end.
-        if (size <= 0 || !IsWellFormedOscPacket(data, std::size_t(size)))
-            return;
-        osc::ReceivedPacket packet(data, size);
-        if (packet.IsBundle()) {
-            ProcessBundle(osc::ReceivedBundle(packet), remote);
-        } else {
-            end_ = data + size;
-            ProcessMessage(osc::ReceivedMessage(packet), remote);
-        }
-    }
-
-protected:
-    void ProcessBundle(const osc::ReceivedBundle& bundle, const IpEndpointName& remote) override
-    {
-        for (auto i = bundle.ElementsBegin(); i != bundle.ElementsEnd(); ++i) {
-            if (i->IsBundle()) {
-                ProcessBundle(osc::ReceivedBundle(*i), remote);
-            } else {
-                end_ = i->Contents() + i->Size();
-                ProcessMessage(osc::ReceivedMessage(*i), remote);
-            }
-        }
-    }
-
-    void ProcessMessage(const osc::ReceivedMessage& message, const IpEndpointName&) override
-    {
-        owner_.DecodeMessage(message, end_);
-    }
-
-private:
-    Osc& owner_;
-    const char* end_ = nullptr;
-};
 
 namespace {
 
@@ -94,7 +47,12 @@ Osc* Osc::Get(int index)
     return owned[index].get();
 }
 
-Osc::Osc(int index) : index_(index), decoder_(std::make_unique<OscDecoder>(*this)) {}
+Osc::Osc(int index)
+    : index_(index),
+      decoder_(std::make_unique<OscDecoder>(
+          [this](std::string_view address, const Xli::Value& value) { Dispatch(address, value); }))
+{
+}
 
 Osc::~Osc()
 {
@@ -227,12 +185,11 @@ void Osc::DispatchPackets()
     // Held until the end: handlers run under the endpoint's lock; it is
     // recursive, so a handler may send on this endpoint.
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    const IpEndpointName anySource;
     while (!queue_.empty()) {
         std::vector<char> block = std::move(queue_.front());
         queue_.pop_front();
         try {
-            decoder_->ProcessPacket(block.data(), int(block.size()), anySource);
+            decoder_->Decode(block.data(), block.size());
         } catch (...) {
             // A malformed datagram or a failing handler loses the rest of
             // this datagram only.
@@ -240,38 +197,6 @@ void Osc::DispatchPackets()
         if (spare_.size() < 1024)
             spare_.push_back(std::move(block));
     }
-}
-
-void Osc::DecodeMessage(const osc::ReceivedMessage& message, const char* end)
-{
-    if (message.AddressPatternIsUInt32())
-        return;
-    const char* address = message.AddressPattern();
-    if (address[0] != '/' || message.ArgumentCount() == 0)
-        return;
-
-    const osc::ReceivedMessageArgument first = *message.ArgumentsBegin();
-    Xli::Value value;
-    switch (first.TypeTag()) {
-    case 'T': value = Xli::Value(true); break;
-    case 'F': value = Xli::Value(false); break;
-    case 'c': value = Xli::Value(int32_t(static_cast<unsigned char>(first.AsCharUnchecked()))); break;
-    case 'i': value = Xli::Value(int32_t(first.AsInt32Unchecked())); break;
-    case 'h': value = Xli::Value(int64_t(first.AsInt64Unchecked())); break;
-    case 'f': value = Xli::Value(double(first.AsFloatUnchecked())); break;
-    case 'd': value = Xli::Value(first.AsDoubleUnchecked()); break;
-    case 's': value = Xli::Value(std::string_view(first.AsStringUnchecked())); break;
-    default: {
-        // The bytes at the argument's place up to the first zero byte, never
-        // past the end of the message.
-        const char* at = first.AsStringUnchecked();
-        const std::size_t room = at < end ? std::size_t(end - at) : 0;
-        const void* zero = room ? std::memchr(at, 0, room) : nullptr;
-        value = Xli::Value(std::string_view(at, zero ? std::size_t(static_cast<const char*>(zero) - at) : room));
-        break;
-    }
-    }
-    Dispatch(address, value);
 }
 
 void Osc::ReceiveThread()

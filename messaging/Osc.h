@@ -7,6 +7,7 @@
 // inside bundles) and calls the handlers of its address.
 
 #include "messaging/EventList.h"
+#include "messaging/OscDecoder.h"
 #include "messaging/OscSocket.h"
 
 #include "kit/String.h"
@@ -23,10 +24,6 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
-
-namespace osc {
-class ReceivedMessage;
-}
 
 namespace Vantel {
 
@@ -126,12 +123,9 @@ public:
 private:
     explicit Osc(int index);
 
-    class OscDecoder;
-
     bool IsLive() const;
     void ReceiveThread();
     void SetError(int flag, int port = 0);
-    void DecodeMessage(const osc::ReceivedMessage& message, const char* end);
 
     struct StringHash {
         using is_transparent = void;

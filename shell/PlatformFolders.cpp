@@ -128,7 +128,7 @@ namespace Vantel
             const std::string documents = DocumentsFromUserDirs(home);
             if (!documents.empty())
                 return documents;
-            if (IsFolder(home + "/Documents"))
+            if (!home.empty() && IsFolder(home + "/Documents"))
                 return home + "/Documents";
             return home;
         }

@@ -1,0 +1,46 @@
+#include "shell/AppBindings.h"
+
+#include "core/ClassRegistry.h"
+#include "core/UserConfig.h"
+#include "messaging/Midi.h"
+#include "messaging/Osc.h"
+
+#include <cstdlib>
+
+namespace Vantel
+{
+    void UserConfigSettings::Save() { UserConfig::Instance()->Save(); }
+
+    void UserConfigSettings::BeforeExit() { UserConfig::Instance()->BeforeExit(); }
+
+    std::string UserConfigSettings::GetProjectFileName() const { return UserConfig::Instance()->project_filename; }
+
+    void UserConfigSettings::SetPresentationMode(bool on) { UserConfig::Instance()->show = on; }
+
+    void UserConfigSettings::SetLoading(bool on) { UserConfig::Instance()->loading = on; }
+
+    float UserConfigSettings::GetUiScaleFactor() const { return UserConfig::Instance()->GetUiScaleFactor(); }
+
+    void SubsystemServices::InitResources(const std::string& dataFolder) { dataFolder_ = dataFolder; }
+
+    void SubsystemServices::ShutdownResources() {}
+
+    void SubsystemServices::BuildGlyphAtlases() {}
+
+    void SubsystemServices::ReleaseVideoSources() {}
+
+    void SubsystemServices::RegisterSerializableClasses()
+    {
+        RegisterCoreClasses();
+        UserConfig::Instance()->Load();
+        Midi::Get()->Reopen();
+    }
+
+    void SubsystemServices::DispatchOscPackets(int endpoint) { Osc::Get(endpoint)->DispatchPackets(); }
+
+    void SubsystemServices::DisconnectOsc(int endpoint) { Osc::Get(endpoint)->Disconnect(); }
+
+    void SubsystemServices::DispatchMidiEvents() { Midi::Get()->DispatchEvents(); }
+
+    void SubsystemServices::Exit(int code) { std::exit(code); }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// The application services over the subsystems themselves: the settings
+// record, the OSC endpoints, the MIDI engine and the class registry. The
+// project commands and the widget tree are bound by their own code.
+
+#include "shell/AppServices.h"
+
+namespace Vantel
+{
+    // The settings of UserConfig::Instance.
+    class UserConfigSettings : public AppSettings
+    {
+    public:
+        void Save() override;
+        void BeforeExit() override;
+        std::string GetProjectFileName() const override;
+        void SetPresentationMode(bool on) override;
+        void SetLoading(bool on) override;
+        float GetUiScaleFactor() const override;
+    };
+
+    class SubsystemServices : public AppSystem
+    {
+    public:
+        // The resource registry and the text renderer arrive with the drawing
+        // layer; until then these do nothing.
+        void InitResources(const std::string& dataFolder) override;
+        void ShutdownResources() override;
+        void BuildGlyphAtlases() override;
+        void ReleaseVideoSources() override;
+
+        // Registers the core classes, loads config.cfg and opens the MIDI
+        // ports it names.
+        void RegisterSerializableClasses() override;
+
+        void DispatchOscPackets(int endpoint) override;
+        void DisconnectOsc(int endpoint) override;
+        void DispatchMidiEvents() override;
+
+        [[noreturn]] void Exit(int code) override;
+
+        const std::string& GetDataFolder() const { return dataFolder_; }
+
+    private:
+        std::string dataFolder_;
+    };
+}

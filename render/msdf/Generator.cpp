@@ -3,6 +3,7 @@
 #include "render/msdf/Parallel.h"
 #include "render/msdf/Scanline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace msdf {
@@ -20,19 +21,58 @@ struct ChannelPick {
     double param = 0;
 };
 
+// A contour with what every pixel needs of it, worked out once per field.
+struct PreparedContour {
+    const Contour* contour;
+    int winding;
+    std::vector<Bounds> edgeBounds;
+};
+
+std::vector<PreparedContour> prepare(const Shape& shape) {
+    std::vector<PreparedContour> out;
+    for (const auto& contour : shape.contours) {
+        if (contour.edges.empty())
+            continue;
+        PreparedContour pc{&contour, contour.winding(), {}};
+        for (const auto& edge : contour.edges) {
+            Bounds b;
+            edge->bound(b);
+            pc.edgeBounds.push_back(b);
+        }
+        out.push_back(std::move(pc));
+    }
+    return out;
+}
+
+// A lower bound of the distance from p to anything inside the bounds.
+double boundsDistance(const Bounds& b, Vector2 p) {
+    double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
+    double dy = std::max({b.bottom - p.y, 0.0, p.y - b.top});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 // Per channel, the pseudo-distance to the nearest edge of that channel.
-Triplet contourDistance(const Contour& contour, Vector2 p) {
+Triplet contourDistance(const PreparedContour& pc, Vector2 p) {
     ChannelPick pick[3];
     ChannelPick nearest;
-    for (const auto& edge : contour.edges) {
+    const auto& edges = pc.contour->edges;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const EdgeSegment& edge = *edges[i];
+        // Skip edges that cannot be nearer than what their channels have.
+        double worst = 0;
+        for (int c = 0; c < 3; ++c)
+            if (hasChannel(edge.color, c))
+                worst = std::max(worst, std::fabs(pick[c].distance.distance));
+        if (edge.color != EdgeColor::BLACK && boundsDistance(pc.edgeBounds[i], p) > worst)
+            continue;
         double param;
-        SignedDistance d = edge->signedDistance(p, param);
+        SignedDistance d = edge.signedDistance(p, param);
         for (int c = 0; c < 3; ++c) {
-            if (hasChannel(edge->color, c) && d < pick[c].distance)
-                pick[c] = {d, edge.get(), param};
+            if (hasChannel(edge.color, c) && d < pick[c].distance)
+                pick[c] = {d, &edge, param};
         }
         if (d < nearest.distance)
-            nearest = {d, edge.get(), param};
+            nearest = {d, &edge, param};
     }
     Triplet t;
     for (int c = 0; c < 3; ++c) {
@@ -51,15 +91,9 @@ Triplet contourDistance(const Contour& contour, Vector2 p) {
 // overlapping contours) the farthest, which keeps the inside solid.
 class RowGenerator {
 public:
-    RowGenerator(const Shape& shape, double range, const Projection& projection)
-        : shape_(shape), range_(range), projection_(projection) {
-        for (const auto& contour : shape.contours)
-            if (!contour.edges.empty())
-                contours_.push_back({&contour, contour.winding()});
-        scanlines_.resize(contours_.size());
-        triplets_.resize(contours_.size());
-        windings_.resize(contours_.size());
-    }
+    RowGenerator(const std::vector<PreparedContour>& contours, double range, const Projection& projection)
+        : contours_(contours), range_(range), projection_(projection), scanlines_(contours.size()),
+          triplets_(contours.size()), windings_(contours.size()) {}
 
     void run(Bitmap3f& output, int y) {
         double sy = projection_.pixelCentre(0, y).y;
@@ -70,11 +104,6 @@ public:
     }
 
 private:
-    struct ContourInfo {
-        const Contour* contour;
-        int winding;
-    };
-
     Triplet pixel(Vector2 p) {
         if (contours_.empty())
             return {{-1e6, -1e6, -1e6}};
@@ -82,7 +111,7 @@ private:
         for (size_t i = 0; i < contours_.size(); ++i) {
             windings_[i] = scanlines_[i].windingAt(p.x);
             total += windings_[i];
-            triplets_[i] = contourDistance(*contours_[i].contour, p);
+            triplets_[i] = contourDistance(contours_[i], p);
         }
         int nearest = -1, farthest = 0;
         double nearestAbs = 0, farthestAbs = -1;
@@ -107,10 +136,9 @@ private:
             out[c] = float(t.c[c] / range_ + 0.5);
     }
 
-    const Shape& shape_;
+    const std::vector<PreparedContour>& contours_;
     double range_;
     Projection projection_;
-    std::vector<ContourInfo> contours_;
     std::vector<Scanline> scanlines_;
     std::vector<Triplet> triplets_;
     std::vector<int> windings_;
@@ -119,9 +147,10 @@ private:
 } // namespace
 
 void generateMsdf(Bitmap3f& output, const Shape& shape, double range, const Projection& projection, int threads) {
+    std::vector<PreparedContour> contours = prepare(shape);
     forEachRow(output.height(), threads, [&](int y) {
         // Each row has its own scratch state, so rows can run on any thread.
-        RowGenerator row(shape, range, projection);
+        RowGenerator row(contours, range, projection);
         row.run(output, y);
     });
 }

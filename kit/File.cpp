@@ -83,6 +83,17 @@ namespace Xli
             return name;
         }
 
+        // Makes the rename itself durable; a folder that cannot be synced is no error.
+        void SyncFolderOf(const String& path)
+        {
+            String folder = Path::GetDirectoryName(path);
+            if (folder.empty())
+                folder.assign(1, path.starts_with('/') ? '/' : '.');
+            FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (handle.Get() >= 0)
+                ::fsync(handle.Get());
+        }
+
         void WriteAtomically(const String& path, const uint8_t* data, size_t size)
         {
             String temporary;
@@ -123,6 +134,7 @@ namespace Xli
                 fail("Unable to write file", errno);
             if (::rename(temporary.c_str(), path.c_str()) != 0)
                 fail("Unable to replace file", errno);
+            SyncFolderOf(path);
         }
     }
 

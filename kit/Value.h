@@ -25,7 +25,6 @@
 #include "kit/Exception.h"
 #include "kit/String.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <concepts>
@@ -60,7 +59,6 @@ namespace Xli
         struct ObjectNode;
         struct ArrayNode;
         struct StringNode;
-        class JsonReader;
     }
 
     class Value
@@ -177,7 +175,6 @@ namespace Xli
 
     private:
         friend struct Detail::ValueNode;
-        friend class Detail::JsonReader;
         Value(ValueType type, Detail::ValueNode* node) noexcept : type_(type) { u_.node = node; }
         bool HoldsNode() const noexcept { return type_ == ValueType::String || type_ >= ValueType::Array; }
         void Release() noexcept;

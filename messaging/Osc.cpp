@@ -71,7 +71,19 @@ bool Osc::IsLive() const
     return rx_.IsOpen() && tx_.IsOpen() && IsReceiving();
 }
 
+void Osc::ApplyConnection()
+{
+    followsCurrentValues_ = true;
+    ConnectWith(ReadOscSettings(index_));
+}
+
 void Osc::Connect(const OscSettings& settings)
+{
+    followsCurrentValues_ = false;
+    ConnectWith(settings);
+}
+
+void Osc::ConnectWith(const OscSettings& settings)
 {
     error_ = {};
     const bool unchanged = hasSettings_ && settings.address == settings_.address
@@ -135,7 +147,7 @@ void Osc::Disconnect()
 
 bool Osc::SendsBundles() const
 {
-    return settings_.sendBundles;
+    return followsCurrentValues_ ? ReadOscSettings(index_).sendBundles : settings_.sendBundles;
 }
 
 bool Osc::Send(const Xli::String& address, std::span<const Xli::Value> args)

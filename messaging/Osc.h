@@ -41,6 +41,10 @@ struct OscSettings {
     bool sendBundles = false;
 };
 
+// The current values of endpoint index 0-4: the user settings' address,
+// ports and bundle flag of that endpoint.
+OscSettings ReadOscSettings(int index);
+
 // What the error box shows for one endpoint.
 struct OscErrorState {
     int flags = 0; // Osc::ErrorListenPort | ErrorInvalidPort | ErrorInvalidAddress
@@ -72,13 +76,14 @@ public:
 
     int GetIndex() const { return index_; }
 
-    // (Re)connects from the current project's values for this endpoint when
-    // it overrides them, else from the user settings.
+    // (Re)connects from the current values (ReadOscSettings); from then on
+    // the bundle flag is read from them at each send.
     void ApplyConnection();
 
-    // (Re)connects with explicit values. Clears this endpoint's errors first,
-    // then sets them as parts fail; the parts that did open stay open. The
-    // same values as a fully working connection change nothing.
+    // (Re)connects with explicit values, which then also give the bundle flag.
+    // Clears this endpoint's errors first, then sets them as parts fail; the
+    // parts that did open stay open. The same address and ports as a fully
+    // working connection change nothing.
     void Connect(const OscSettings& settings);
 
     // Stops and joins the receive thread and closes both sockets. Always
@@ -86,7 +91,7 @@ public:
     // packets stay. Must not be called from an OSC handler of this endpoint.
     void Disconnect();
 
-    // The bundle flag of the current settings.
+    // The bundle flag of the current values (or of the explicit settings).
     bool SendsBundles() const;
 
     // Sends one message (in a bundle when SendsBundles). Nothing is sent when
@@ -124,6 +129,7 @@ private:
     explicit Osc(int index);
 
     bool IsLive() const;
+    void ConnectWith(const OscSettings& settings);
     void ReceiveThread();
     void SetError(int flag, int port = 0);
 
@@ -136,6 +142,7 @@ private:
     const int index_;
     OscSettings settings_;
     bool hasSettings_ = false;
+    bool followsCurrentValues_ = false; // set by ApplyConnection
     OscErrorState error_;
 
     OscUdpSocket rx_;

@@ -1,6 +1,7 @@
 // OSC endpoints over real UDP sockets on 127.0.0.1, with raw peers and with
 // liblo's oscsend and oscdump as outside programs.
 #include "messaging/Osc.h"
+#include "core/UserConfig.h"
 #include "NetHelpers.h"
 #include "OscBytes.h"
 
@@ -244,6 +245,36 @@ TEST_F(OscNet, SameValuesRetryAfterAFailure)
     EXPECT_FALSE(a->HasReceiveSocket());
     a->Connect({"127.0.0.1", send, port, false});
     EXPECT_TRUE(a->IsReceiving());
+}
+
+// ApplyConnection takes the endpoint's values from the user settings; the
+// bundle flag is read at each send, without a reconnect.
+TEST_F(OscNet, ApplyConnectionUsesTheUserSettings)
+{
+    Vantel::UserConfig* config = Vantel::UserConfig::Instance();
+    Osc* c = Osc::Get(2);
+    UdpPeer peer;
+    config->network_address[2] = "127.0.0.1";
+    config->network_port[2] = peer.Port();
+    config->network_listen_port[2] = FreePort();
+    config->send_bundles[2] = false;
+    c->ApplyConnection();
+    ASSERT_EQ(c->GetErrorState().flags, 0);
+    ASSERT_TRUE(c->IsReceiving());
+
+    ASSERT_TRUE(c->Send("/plain", {Xli::Value(1)}));
+    EXPECT_EQ(peer.Receive(5000), Message("/plain", ",i", U32(1)));
+    config->send_bundles[2] = true;
+    ASSERT_TRUE(c->Send("/bundled", {Xli::Value(2)}));
+    EXPECT_EQ(peer.Receive(5000), Bundle({Message("/bundled", ",i", U32(2))}));
+
+    config->network_listen_port[2] = 0;
+    c->ApplyConnection();
+    EXPECT_EQ(c->GetErrorState().flags, Osc::ErrorInvalidPort);
+    EXPECT_FALSE(c->HasTransmitSocket());
+    config->network_address[2] = "";
+    c->ApplyConnection();
+    EXPECT_EQ(c->GetErrorState().flags, 0);
 }
 
 TEST_F(OscNet, SendWithoutTransmitSocketSendsNothing)

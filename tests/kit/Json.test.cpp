@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -283,15 +285,41 @@ TEST(JsonRoundTrip, EveryByteValueSurvivesWriteAndRead)
     EXPECT_EQ(Json::Write(back), text);
 }
 
+namespace
+{
+    // Switches LC_NUMERIC to a German locale (decimal comma), compiling one
+    // into a private folder when the system has none installed.
+    bool UseCommaLocale(const std::string& folder)
+    {
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            return true;
+        std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            return false;
+        setenv("LOCPATH", folder.c_str(), 1);
+        bool ok = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        unsetenv("LOCPATH");
+        return ok;
+    }
+}
+
 TEST(JsonWrite, NumbersIgnoreTheProcessLocale)
 {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    char pattern[] = "/tmp/vantel-kit-locale-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string folder = pattern;
+    bool comma = UseCommaLocale(folder);
+    std::system(("rm -rf '" + folder + "'").c_str());
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 0.5);
     std::string written = Json::Write(Json::Parse("[0.5, 1e3]"));
     double read = Json::Parse("2.25").ToDouble();
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    double converted = Value("0.75").ToDouble();
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_STREQ(printed, "0,5"); // the locale really is in effect
     EXPECT_EQ(written, "[0.5, 1000.0]\n");
     EXPECT_EQ(read, 2.25);
+    EXPECT_EQ(converted, 0.75);
 }

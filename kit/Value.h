@@ -11,12 +11,13 @@
 // alone.
 //
 // Both object kinds keep their keys in insertion order (a key that is set again
-// keeps its place). For a hashed Object this is its bucket order; for an
-// OrderedObject it is the order the kinds are documented to keep.
+// keeps its place), so written files come out in a reproducible order; the two
+// kinds differ only in their ValueType. Lookup is hashed once an object holds
+// more than a few keys.
 //
 // Conversions (ToInt, ToInt64, ToDouble, ToFloat, ToBool): Integer, Int64,
-// Double and Bool convert among themselves (double to int truncates toward zero,
-// non-zero is true). A String converts to a number from a leading number
+// Double and Bool convert among themselves (double to int truncates toward zero
+// and saturates at the integer's range, NaN gives 0; non-zero is true). A String converts to a number from a leading number
 // ("12abc" -> 12) and to bool only from "true" or "false". Every other
 // conversion throws an Xli::Exception ("Unable to convert string to int",
 // "Unable to convert array to double", ...). ToString gives the JSON writer's

@@ -218,6 +218,34 @@ TEST(OscDispatch, RemovedHandlerIsNotCalledAndOthersStay)
     EXPECT_EQ(log, "bc");
 }
 
+// A flood while frames are held up is bounded: datagrams beyond the queue's
+// limit are dropped, the queued ones are all dispatched, in order.
+TEST(OscDispatch, QueueIsBoundedUnderAFlood)
+{
+    Osc* osc = Osc::Get(1);
+    int owner = 0;
+    long calls = 0;
+    int last = -1;
+    bool ordered = true;
+    osc->AddHandler("/flood", &owner, 1, [&](Osc*, const Xli::String&, const Xli::Value& v) {
+        ordered = ordered && v.ToInt() == last + 1;
+        last = v.ToInt();
+        ++calls;
+    });
+    for (int i = 0; i < int(Osc::MaxQueuedPackets) + 100; ++i) {
+        const std::string d = Message("/flood", ",i", U32(uint32_t(i)));
+        osc->EnqueuePacket(d.data(), d.size());
+    }
+    osc->DispatchPackets();
+    EXPECT_EQ(calls, long(Osc::MaxQueuedPackets));
+    EXPECT_TRUE(ordered);
+    const std::string d = Message("/flood", ",i", U32(uint32_t(last + 1)));
+    osc->EnqueuePacket(d.data(), d.size());
+    osc->DispatchPackets();
+    EXPECT_EQ(calls, long(Osc::MaxQueuedPackets) + 1);
+    osc->RemoveHandler("/flood", &owner, 1);
+}
+
 TEST(OscEndpoints, FiveEndpointsByIndex)
 {
     for (int i = 0; i < Osc::EndpointCount; ++i) {

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,11 +73,16 @@ private:
     int fd_ = -1;
 };
 
-// A port that was free a moment ago (bound to port 0, then released).
+// A port that was free a moment ago (bound to port 0, then released), never
+// the same one twice in a process, so two endpoints of a test never collide.
 inline int FreePort()
 {
-    UdpPeer probe;
-    return probe.Port();
+    static std::set<int> given;
+    for (;;) {
+        UdpPeer probe;
+        if (given.insert(probe.Port()).second)
+            return probe.Port();
+    }
 }
 
 // Calls step until it returns true or the timeout passes; false on timeout.

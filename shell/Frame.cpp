@@ -186,11 +186,12 @@ namespace Vantel
 
         void HandleInputEvents(App& app)
         {
-            const float scale = app.services.settings ? app.services.settings->GetUiScaleFactor() : 1.0f;
             WindowEvent e;
             while (InputState::PopEvent(e))
             {
-                ScaleEventPosition(e, scale);
+                // Read for every event: a command of an earlier event may have
+                // opened a project with another scale.
+                ScaleEventPosition(e, app.services.settings ? app.services.settings->GetUiScaleFactor() : 1.0f);
                 if (e.type == WindowEventType::KeyDown && e.key == Key::Escape)
                 {
                     InputState::ClearKeys();

@@ -67,6 +67,8 @@ namespace Vantel::Testing
         bool presentation = false;
         bool loading = true;
 
+        // Runs inside OpenProject (e.g. to change the UI scale as a project would).
+        std::function<void()> onOpen;
         // Runs inside RouteEvent (e.g. to call DrawFrame re-entrantly).
         std::function<void(const WindowEvent&)> onRoute;
 
@@ -94,7 +96,12 @@ namespace Vantel::Testing
             return defaultProjectLoads;
         }
         void NewProject() override { Log("new"); }
-        void OpenProject() override { Log("open"); }
+        void OpenProject() override
+        {
+            Log("open");
+            if (onOpen)
+                onOpen();
+        }
         void SaveProject() override { Log("save"); }
         void SaveProjectAs() override { Log("saveas"); }
         bool ConfirmExit() override

@@ -218,6 +218,18 @@ TEST_F(FrameRoutine, UiScaleShrinksTheWorkspaceButNotTheOverlays)
     EXPECT_EQ(fake.Entries("draw-overlay"), (Log{"draw-overlay 1600x1200 points 800x600"}));
 }
 
+TEST_F(FrameRoutine, EventsAfterAProjectOpensUseItsScale)
+{
+    const double t = PassSplash();
+    fake.onOpen = [this] { fake.uiScale = 2.0f; };
+    GetHandler()->OnMouseDown(window.Get(), 100, 50, 1, 0);
+    GetHandler()->OnKeyUp(window.Get(), 'O', Modifier::Command);
+    GetHandler()->OnMouseUp(window.Get(), 100, 50, 1, 0);
+    FrameAt(t);
+    EXPECT_EQ(fake.Entries("route"), (Log{"route event 3 key 0 at 100,50 p0", "route event 2 key 79 cmd at 0,0 p0",
+                                          "route event 0 key 0 at 50,25 p0"}));
+}
+
 TEST_F(FrameRoutine, SplashFramesDrawTheSplashOnly)
 {
     FakeRenderer renderer(fake.log);

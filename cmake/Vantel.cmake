@@ -52,10 +52,16 @@ function(vantel_tests)
       VANTEL_DATA_DIR="${VANTEL_DATA_DIR}"
       VANTEL_ARTIFACTS_DIR="${VANTEL_ARTIFACTS_DIR}"
       VANTEL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+    # The midi tests share one JACK server: run one at a time, so that its
+    # cycles stay on time and no test's ports shift another's port lists.
+    set(extra)
+    if(label STREQUAL "midi")
+      set(extra RESOURCE_LOCK jack)
+    endif()
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       TEST_PREFIX "${folder}/"
-      PROPERTIES LABELS ${label} TIMEOUT 300)
+      PROPERTIES LABELS ${label} TIMEOUT 300 ${extra})
   endforeach()
 endfunction()
 

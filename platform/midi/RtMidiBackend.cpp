@@ -11,7 +11,6 @@
 
 #include <cstdarg>
 #include <mutex>
-#include <optional>
 
 namespace midi {
 
@@ -55,6 +54,29 @@ bool ServiceAnswers(Api api)
     return false;
 }
 
+// The JACK MIDI ports of one direction, from one snapshot of the server's
+// port list (RtMidi lists again for every name, so ports that come or go
+// meanwhile would be skipped or doubled).
+std::vector<PortInfo> ListJackPorts(Direction direction)
+{
+    SilenceServices();
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open("Vantel MIDI", JackNoStartServer, &status);
+    if (!client)
+        return {};
+    // Destinations take input; sources give output.
+    const unsigned long flags = direction == Direction::Output ? JackPortIsInput : JackPortIsOutput;
+    std::vector<PortInfo> ports;
+    if (const char** names = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)) {
+        for (const char** n = names; *n; ++n)
+            if (**n)
+                ports.push_back(PortInfo{StablePortName(*n), StablePortId(*n)});
+        jack_free(names);
+    }
+    jack_client_close(client);
+    return ports;
+}
+
 RtMidi::Api ToRtMidi(Api api)
 {
     return api == Api::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
@@ -89,18 +111,32 @@ std::vector<PortInfo> ListPorts(T& object)
     return ports;
 }
 
-// The RtMidi position of the first port whose id is `id`, looked up now:
-// positions shift as clients (our own included) come and go.
+// Opens `port` connected to the first listed port whose id is `id`. RtMidi
+// opens by list position and lists again inside openPort, so another client
+// coming or going in between would connect us elsewhere: the position is
+// checked again after opening, and the open retried if the list moved.
 template <typename T>
-std::optional<unsigned> FindPort(T& object, uint32_t id)
+bool OpenById(T& object, uint32_t id, const std::string& port)
 {
-    const unsigned count = object.getPortCount();
-    for (unsigned i = 0; i < count; ++i) {
-        const std::string name = object.getPortName(i);
-        if (!name.empty() && StablePortId(name) == id)
-            return i;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::string name;
+        unsigned position = 0;
+        const unsigned count = object.getPortCount();
+        for (; position < count; ++position) {
+            name = object.getPortName(position);
+            if (!name.empty() && StablePortId(name) == id)
+                break;
+        }
+        if (position == count)
+            return false;
+        object.openPort(position, port);
+        if (!object.isPortOpen())
+            return false;
+        if (object.getPortName(position) == name)
+            return true;
+        object.closePort();
     }
-    return std::nullopt;
+    return false;
 }
 
 class RtOutput final : public Output {
@@ -143,18 +179,17 @@ public:
         }
         in_.reset();
     }
-    bool Open(std::unique_ptr<RtMidiIn> in, unsigned position, const std::string& port)
+    bool Open(std::unique_ptr<RtMidiIn> in, uint32_t id, const std::string& port)
     {
         in_ = std::move(in);
         try {
             // Nothing is filtered here: the engine's parser decides.
             in_->ignoreTypes(false, false, false);
             in_->setCallback(&RtInput::Receive, this);
-            in_->openPort(position, port);
+            return OpenById(*in_, id, port);
         } catch (const RtMidiError&) {
             return false;
         }
-        return in_->isPortOpen();
     }
 
 private:
@@ -174,6 +209,8 @@ public:
 
     std::vector<PortInfo> List(Direction direction) override
     {
+        if (api_ == Api::Jack)
+            return ListJackPorts(direction);
         try {
             if (direction == Direction::Output) {
                 auto out = MakeRtMidi<RtMidiOut>(api_, "Vantel MIDI");
@@ -192,15 +229,11 @@ public:
         if (!out)
             return nullptr;
         try {
-            const auto position = FindPort(*out, id);
-            if (!position)
+            if (!OpenById(*out, id, port))
                 return nullptr;
-            out->openPort(*position, port);
         } catch (const RtMidiError&) {
             return nullptr;
         }
-        if (!out->isPortOpen())
-            return nullptr;
         return std::make_unique<RtOutput>(std::move(out));
     }
 
@@ -210,15 +243,8 @@ public:
         auto in = MakeRtMidi<RtMidiIn>(api_, client);
         if (!in)
             return nullptr;
-        std::optional<unsigned> position;
-        try {
-            position = FindPort(*in, id);
-        } catch (const RtMidiError&) {
-        }
-        if (!position)
-            return nullptr;
         auto input = std::make_unique<RtInput>(std::move(handler));
-        if (!input->Open(std::move(in), *position, port))
+        if (!input->Open(std::move(in), id, port))
             return nullptr;
         return input;
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -55,9 +56,15 @@ TEST_F(JackBackend, OutputSendsExactBytes)
     ASSERT_NE(output, nullptr);
     const Bytes cc{0xB0, 0x07, 0x7F};
     const Bytes note{0x9F, 0x3C, 0x40};
-    output->Send(cc.data(), cc.size());
-    output->Send(note.data(), note.size());
-    EXPECT_EQ(peer.WaitFor(2), (std::vector<Bytes>{cc, note}));
+    std::vector<Bytes> received;
+    test::RetryOnLoss([&] {
+        peer.ClearReceived();
+        output->Send(cc.data(), cc.size());
+        output->Send(note.data(), note.size());
+        received = peer.WaitFor(2, std::chrono::seconds(3));
+        return received.size() >= 2;
+    });
+    EXPECT_EQ(received, (std::vector<Bytes>{cc, note}));
 }
 
 TEST_F(JackBackend, InputPassesEveryByteUnfiltered)
@@ -75,10 +82,15 @@ TEST_F(JackBackend, InputPassesEveryByteUnfiltered)
     // A clock byte leading a controller, a sysex and a program change: the
     // parser above decides what to keep, so nothing may be dropped here.
     const std::vector<Bytes> sent{{0xF8, 0xB1, 0x07, 0x64}, {0xF0, 0x7E, 0x01, 0xF7}, {0xC0, 0x05}};
-    for (const Bytes& b : sent)
-        peer.Send(b);
-    std::unique_lock lock(mutex);
-    arrived.wait_for(lock, std::chrono::seconds(5), [&] { return packets.size() >= sent.size(); });
+    test::RetryOnLoss([&] {
+        std::unique_lock lock(mutex);
+        packets.clear();
+        for (const Bytes& b : sent)
+            peer.Send(b);
+        arrived.wait_for(lock, std::chrono::seconds(3), [&] { return packets.size() >= sent.size(); });
+        return packets.size() >= sent.size();
+    });
+    std::lock_guard lock(mutex);
     EXPECT_EQ(packets, sent);
 }
 

@@ -63,6 +63,12 @@ public:
         return received_;
     }
 
+    void ClearReceived()
+    {
+        std::lock_guard lock(mutex_);
+        received_.clear();
+    }
+
     // Waits until the queued messages have all been written to "out".
     bool WaitSent(std::chrono::milliseconds timeout = std::chrono::seconds(5))
     {
@@ -109,5 +115,18 @@ private:
     std::vector<Bytes> received_;
     std::vector<Bytes> outgoing_;
 };
+
+// Runs `attempt` (which must start from a clean state) until it reports
+// that its messages arrived, at most `tries` times. Under load the dummy
+// server drops a late cycle and the MIDI events in it; what does arrive is
+// checked by the caller, so a retry never hides wrong bytes.
+template <typename Attempt>
+bool RetryOnLoss(Attempt&& attempt, int tries = 3)
+{
+    for (int i = 0; i < tries; ++i)
+        if (attempt())
+            return true;
+    return false;
+}
 
 } // namespace test

@@ -64,6 +64,7 @@ namespace Vantel
     }
 
     Palette* Palette::GetGlobal() { return GlobalPalette(); }
+    void Palette::MakeGlobal() { GlobalPalette() = this; }
 
     Palette::Color Palette::GetColor(int index) const
     {

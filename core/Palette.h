@@ -28,6 +28,9 @@ namespace Vantel
 
         // The last palette constructed that still lives, or null.
         static Palette* GetGlobal();
+        // Makes this palette the global one again (the project that stays
+        // current after a failed load puts its own palette back).
+        void MakeGlobal();
 
         // The colour at the index clamped into 0..count-1.
         Color GetColor(int index) const;

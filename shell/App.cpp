@@ -1,5 +1,6 @@
 #include "shell/App.h"
 
+#include "shell/Frame.h"
 #include "shell/Handler.h"
 #include "core/FrameClock.h"
 
@@ -29,6 +30,7 @@ namespace Vantel
         SetApp(&app);
         // Published before the first size check: the layout reads the main window.
         SetMainWindow(window);
+        InstallScreenMetrics();
         if (window)
             app.screenSize = glm::vec2(window->GetDrawableSize());
         Shared<WinEventHandler> handler(new Handler(app), Adopt);

@@ -9,6 +9,7 @@
 #include "shell/Win.h"
 
 #include <atomic>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
@@ -26,7 +27,8 @@ namespace Vantel
         bool glyphAtlasesBuilt = false;
         bool fullScreenOption = true; // flipped by F1
         bool inFrame = false;         // a frame is running (re-entrancy guard)
-        glm::vec2 layoutSize{0.0f};   // the last layout size in layout units
+        glm::vec2 layoutSize{0.0f};   // the size of the last projection computed
+        glm::mat4 projection{1.0f};   // the last projection computed
     };
 
     class App

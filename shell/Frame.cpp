@@ -7,25 +7,32 @@
 
 #include "core/FrameClock.h"
 #include "core/WindowEvent.h"
+#include "render/Projection.h"
 
 #include <cmath>
 #include <string>
 
 namespace Vantel
 {
-    glm::vec2 ComputeLayoutSize(glm::ivec2 clientPoints, float uiScaleFactor)
+    void InstallScreenMetrics()
     {
-        const float scale = uiScaleFactor > 0.0f && std::isfinite(uiScaleFactor) ? uiScaleFactor : 1.0f;
-        return {std::round(static_cast<float>(clientPoints.x) / scale),
-                std::round(static_cast<float>(clientPoints.y) / scale)};
+        ScreenMetrics metrics;
+        metrics.clientSize = [] {
+            Win* window = GetMainWindow();
+            return window ? glm::vec2(window->GetClientSize()) : glm::vec2(0.0f);
+        };
+        metrics.uiScaleFactor = [] {
+            App* app = GetApp();
+            const float scale =
+                app && app->services.settings ? app->services.settings->GetUiScaleFactor() : 1.0f;
+            return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
+        };
+        SetScreenMetrics(std::move(metrics));
     }
 
     void UpdateLayout(App& app)
     {
-        Win* window = GetMainWindow();
-        const glm::ivec2 points = window ? window->GetClientSize() : glm::ivec2(0);
-        const float scale = app.services.settings ? app.services.settings->GetUiScaleFactor() : 1.0f;
-        app.frame.layoutSize = ComputeLayoutSize(points, scale);
+        app.frame.layoutSize = GetProjection(app.frame.projection, true);
         AppScene* scene = app.services.scene;
         if (scene && scene->HasRoot())
             scene->SetRootSize(app.frame.layoutSize.x, app.frame.layoutSize.y);
@@ -225,8 +232,7 @@ namespace Vantel
             {
                 app.renderer->DrawScene();
                 // The overlays are laid out in points at scale 1.
-                const glm::vec2 overlay = ComputeLayoutSize(
-                    GetMainWindow() ? GetMainWindow()->GetClientSize() : glm::ivec2(0), 1.0f);
+                const glm::vec2 overlay = GetProjection(app.frame.projection, false);
                 app.frame.layoutSize = overlay;
                 const bool hint = app.services.scene && app.services.scene->HasRoot() &&
                                   !app.services.scene->HasWidgets();

@@ -5,6 +5,7 @@
 
 #include "shell/FrameRenderer.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <optional>
 
@@ -18,13 +19,14 @@ namespace Vantel
     inline constexpr const char* EmptyProjectHint =
         "Press Tab or Swipe Down from Upper Right Corner to Edit Project";
 
-    // The window's size in points divided by the UI scale factor, rounded to
-    // whole units.
-    glm::vec2 ComputeLayoutSize(glm::ivec2 clientPoints, float uiScaleFactor);
-
-    // Recomputes the layout size from the main window and gives it to the
-    // root widget when a project exists.
+    // Recomputes the projection for the layout size (the main window's size
+    // in points divided by the UI scale factor, rounded) and gives that size
+    // to the root widget when a project exists.
     void UpdateLayout(App& app);
+
+    // What the drawing layer's screen size and projection read: the main
+    // window's client size and the published App's UI scale factor.
+    void InstallScreenMetrics();
 
     // Splash opacity t seconds after the first frame: fades in over 1.5 s,
     // holds, fades out from 3.5 s to 5 s.

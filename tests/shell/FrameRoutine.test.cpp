@@ -339,23 +339,27 @@ TEST(SplashTiming, SplashGeometryFollowsTheLayoutAndTexture)
     EXPECT_FALSE(ComputeSplashLayout({1000, 800}, {1024, 0}));
 }
 
-TEST(LayoutSize, PointsDividedByTheScaleAndRounded)
+TEST_F(FrameRoutine, LayoutIsThePointSizeDividedByTheScaleAndRounded)
 {
     struct Case
     {
         glm::ivec2 points;
         float scale;
-        glm::vec2 layout;
+        const char* rootSize;
     };
     const Case cases[] = {
-        {{800, 600}, 1.0f, {800, 600}}, {{800, 600}, 2.0f, {400, 300}},
-        {{801, 601}, 2.0f, {401, 301}}, // 400.5 rounds up
-        {{1000, 700}, 1.5f, {667, 467}},
-        {{800, 600}, 0.0f, {800, 600}}, // unusable factor: unscaled
+        {{800, 600}, 1.0f, "root-size 800x600"}, {{800, 600}, 2.0f, "root-size 400x300"},
+        {{801, 601}, 2.0f, "root-size 401x301"}, // 400.5 rounds up
+        {{1000, 700}, 1.5f, "root-size 667x467"},
+        {{800, 600}, 0.0f, "root-size 800x600"}, // unusable factor: unscaled
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.scale);
-        EXPECT_EQ(ComputeLayoutSize(c.points, c.scale), c.layout);
+        SCOPED_TRACE(c.rootSize);
+        window->SetViewSize(c.points, c.points * 2);
+        fake.uiScale = c.scale;
+        fake.log.clear();
+        UpdateLayout(app);
+        EXPECT_EQ(fake.log, (Log{c.rootSize}));
     }
 }

@@ -75,6 +75,10 @@ namespace gpu
     Image ReadPixels(Device& device, const Texture& texture, int slice = 0);
     bool WritePng(const Image& image, const std::string& path);
 
+    // Compiles one library function on its own (true on the null device);
+    // the compiler's log on failure.
+    bool CompileFunction(Device& device, Function& function, std::string* log);
+
     // Copies a texture into a framebuffer of the caller's context (the
     // window's), turned upright for a bottom-up framebuffer and opaque.
     void PresentToFramebuffer(Device& device, const Texture& texture, unsigned framebuffer, int width, int height);

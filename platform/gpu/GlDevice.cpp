@@ -10,6 +10,8 @@ namespace gpu::gl
 {
     namespace
     {
+        bool Compile(Core& core, Function& f, std::string* log);
+
         class GlCommandBuffer : public detail::BasicCommandBuffer
         {
         public:
@@ -126,6 +128,7 @@ namespace gpu::gl
                                                                         std::string* error) override;
 
             Limits limits() const override { return core_->limits; }
+            bool compile(Function& f, std::string* log) { return Compile(*core_, f, log); }
             Trace& trace() override { return core_->trace; }
             void setValidation(bool on) override { core_->validation = on; }
 
@@ -134,6 +137,12 @@ namespace gpu::gl
             std::string name_;
             std::shared_ptr<void> keepAlive_;
         };
+
+        bool Compile(Core& core, Function& f, std::string* log)
+        {
+            auto* source = dynamic_cast<detail::SourceFunction*>(&f);
+            return source && core.makeCurrent() && core.shader(*source, log) != 0;
+        }
 
         std::shared_ptr<RenderPipelineState> GlDevice::newRenderPipelineState(const RenderPipelineDescriptor& d,
                                                                               PipelineReflection* reflection,
@@ -243,6 +252,13 @@ namespace gpu
     {
         auto core = std::make_shared<gl::Core>(std::move(hooks), options);
         return std::make_shared<gl::GlDevice>(core, "OpenGL");
+    }
+
+    bool CompileFunction(Device& device, Function& function, std::string* log)
+    {
+        if (auto* gl = dynamic_cast<gl::GlDevice*>(&device))
+            return gl->compile(function, log);
+        return !device.drawsPixels();
     }
 
     Image ReadPixels(Device& device, const Texture& texture, int slice)

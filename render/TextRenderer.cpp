@@ -1,0 +1,228 @@
+#include "render/TextRenderer.h"
+
+#include "render/RenderContext.h"
+#include "render/TextDecode.h"
+
+#include <cmath>
+
+namespace Vantel
+{
+    namespace
+    {
+        const char* const IconFontFile = "MaterialDesignIconsDesktop.ttf";
+
+        // u, v of the six vertices: two triangles, v 0 at the top of the quad.
+        constexpr float QuadUV[TextRenderer::VerticesPerGlyph][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 1}, {1, 0}, {0, 0}};
+    }
+
+    TextRenderer& TextRenderer::Instance()
+    {
+        static TextRenderer renderer;
+        return renderer;
+    }
+
+    TextRenderer::TextRenderer()
+        : program_("GLFont", BlendMode::Enabled(1, 5), Resource<GLProgram>("msdf")), regular_("Arial", 0),
+          icon_(IconFontFile, 1), bold_("Arial Black", 0), regularSecond_("Arial", 0)
+    {
+    }
+
+    GLFont* TextRenderer::GetRegularFont() const { return regular_.Get(); }
+    GLFont* TextRenderer::GetBoldFont() const { return bold_.Get(); }
+    GLFont* TextRenderer::GetIconFont() const { return icon_.Get(); }
+
+    void TextRenderer::BuildGlyphAtlases()
+    {
+        for (const Resource<GLFont>* font : {&regular_, &regularSecond_, &icon_, &bold_})
+            font->Get()->GetAtlas().BuildGlyphSet();
+    }
+
+    TextLayout TextRenderer::LayoutText(GLFont& font, const std::vector<int>& codePoints, IntRect rect, float size,
+                                        glm::vec2 margin, int flags)
+    {
+        TextLayout layout;
+        const FontAtlas& atlas = font.GetAtlas();
+        if (!atlas.HasFace() || codePoints.empty())
+            return layout;
+        float penX = float(rect.x0);
+        float baseline = float(rect.y1);
+        const float width = float(rect.x1 - rect.x0);
+        if (size != -1.f)
+        {
+            size = size >= 1 ? size : 1; // NaN too
+            float w = font.MeasureText(codePoints, size);
+            if (flags & TextAlignRight)
+                penX += width - w;
+            if (flags & TextAlignCentre)
+                penX += (width - w) / 2;
+        }
+        else
+        {
+            float w10 = font.MeasureText(codePoints, 10);
+            margin.x = std::fabs(margin.x);
+            float available = width - 2 * margin.x;
+            if (available <= 0 || w10 == 0)
+                return layout;
+            size = available / w10 * 10;
+        }
+        if (!(size > 0))
+            return layout;
+
+        const float k = font.GetScale(size);
+        const int cap = int(atlas.GetCapHeight() * k + 0.5f);
+        if (flags & TextAlignTop)
+            baseline = float(cap + rect.y0);
+        else if (flags & TextAlignMiddle)
+            baseline = float(rect.y1 - (rect.y1 - cap - rect.y0) / 2);
+
+        penX += margin.x;
+        baseline += margin.y;
+        layout.visible = true;
+        layout.size = size;
+        layout.penX = penX;
+        layout.baseline = baseline;
+        layout.cell = float(int(k * FontAtlas::CellSize + 0.5f));
+        layout.positions.reserve(codePoints.size() * VerticesPerGlyph * 3);
+        layout.uvs.reserve(codePoints.size() * VerticesPerGlyph * 3);
+        for (size_t i = 0; i < codePoints.size(); ++i)
+        {
+            const int c = codePoints[i];
+            GlyphQuad quad = font.GetGlyphQuad(c, size);
+            const float left = penX - quad.originX;
+            const float bottom = baseline + quad.originY;
+            const float corners[VerticesPerGlyph][2] = {{left, bottom},
+                                                        {left + layout.cell, bottom},
+                                                        {left + layout.cell, bottom - layout.cell},
+                                                        {left, bottom},
+                                                        {left + layout.cell, bottom - layout.cell},
+                                                        {left, bottom - layout.cell}};
+            for (int v = 0; v < VerticesPerGlyph; ++v)
+            {
+                layout.positions.insert(layout.positions.end(), {corners[v][0], corners[v][1], 0.f});
+                layout.uvs.insert(layout.uvs.end(), {QuadUV[v][0], QuadUV[v][1], float(quad.layer)});
+            }
+            if (i + 1 < codePoints.size())
+                penX += font.GetAdvance(c, codePoints[i + 1], size);
+        }
+        return layout;
+    }
+
+    void TextRenderer::DrawText(const glm::mat4& viewProj, GLFont* font, const Xli::String& text,
+                                const RgbaColor& color, IntRect rect, float size, glm::vec2 margin, int flags)
+    {
+        if (!font)
+            return;
+        TextLayout layout = LayoutText(*font, DecodeUtf8(text), rect, size, margin, flags);
+        if (!layout.visible)
+            return;
+        RenderContext& context = GetRenderContext();
+        program_.Bind(context);
+        program_.SetTexture(context, "msdf", 0, &font->GetAtlas().GetTexture());
+        program_.SetViewProj(context, viewProj);
+        IntRect clip = rect;
+        ScissorScope resetScissor(context);
+        context.ApplyScissor(clip);
+        Draw(context, layout, color);
+    }
+
+    void TextRenderer::Draw(RenderContext& context, const TextLayout& layout, const RgbaColor& color)
+    {
+        gpu::RenderCommandEncoder* encoder = context.GetRenderEncoder();
+        if (!encoder || !program_.CanDraw())
+            return;
+        const int positionSlot = program_.GetAttributeBuffer(StreamPosition);
+        const int uvSlot = program_.GetAttributeBuffer(StreamUV);
+        const int colorSlot = program_.GetAttributeBuffer(StreamColor);
+        const size_t vertices = layout.positions.size() / 3;
+        std::vector<RgbaColor> colors;
+        size_t first = 0;
+        auto flush = [&](size_t end) {
+            if (end == first)
+                return;
+            program_.UploadUniforms(context);
+            const size_t count = end - first;
+            if (positionSlot >= 0)
+                encoder->setVertexBytes(&layout.positions[first * 3], count * 3 * sizeof(float), positionSlot);
+            if (uvSlot >= 0)
+                encoder->setVertexBytes(&layout.uvs[first * 3], count * 3 * sizeof(float), uvSlot);
+            if (colorSlot >= 0)
+                encoder->setVertexBytes(colors.data(), colors.size() * sizeof(RgbaColor), colorSlot);
+            encoder->drawPrimitives(gpu::PrimitiveType::Triangle, 0, int(count));
+            colors.clear();
+            first = end;
+        };
+        for (size_t v = 0; v < vertices; v += VerticesPerGlyph)
+        {
+            colors.insert(colors.end(), VerticesPerGlyph, color);
+            if (colors.size() * sizeof(RgbaColor) > BatchColorBytes)
+                flush(v + VerticesPerGlyph);
+        }
+        flush(vertices);
+    }
+
+    void TextRenderer::DrawDefaultText(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
+                                       const Xli::String& text, int flags, glm::vec2 margin)
+    {
+        DrawText(viewProj, regular_.Get(), text, color, rect, 28, margin, flags);
+    }
+
+    void TextRenderer::DrawTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
+                                     const Xli::String& text, int flags, float size, glm::vec2 margin)
+    {
+        DrawText(viewProj, regular_.Get(), text, color, rect, size, margin, flags);
+    }
+
+    void TextRenderer::DrawBoldTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
+                                         const Xli::String& text, int flags, float size, glm::vec2 margin)
+    {
+        DrawText(viewProj, bold_.Get(), text, color, rect, size, margin, flags);
+    }
+
+    void TextRenderer::DrawBoldText(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
+                                    const Xli::String& text, int flags, glm::vec2 margin)
+    {
+        DrawText(viewProj, bold_.Get(), text, color, rect, 20, margin, flags);
+    }
+
+    void TextRenderer::DrawIcon(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
+                                const Xli::String& text, int flags, float size, glm::vec2 margin)
+    {
+        DrawText(viewProj, icon_.Get(), text, color, rect, size, margin, flags);
+    }
+
+    float TextRenderer::MeasureSmallText(const Xli::String& text) { return regular_.Get()->MeasureText(text, 20); }
+
+    float TextRenderer::MeasureBoldText(const Xli::String& text) { return bold_.Get()->MeasureText(text, 20); }
+
+    GLFont* TextRenderer::StyleFont(int style, float& size) const
+    {
+        switch (style)
+        {
+        case TextStyleRegular28:
+            size = 28;
+            return regular_.Get();
+        case TextStyleRegular20:
+            size = 20;
+            return regular_.Get();
+        case TextStyleBold20:
+            size = 20;
+            return bold_.Get();
+        default:
+            return nullptr;
+        }
+    }
+
+    int TextRenderer::CharIndexAtX(const Xli::String& text, float x, int style)
+    {
+        float size = 0;
+        GLFont* font = StyleFont(style, size);
+        return font ? font->CharIndexAtX(text, size, x) : 0;
+    }
+
+    float TextRenderer::PrefixWidth(const Xli::String& text, int count, int style)
+    {
+        float size = 0;
+        GLFont* font = StyleFont(style, size);
+        return font && count > 0 ? font->PrefixWidth(text, count, size) : 0;
+    }
+}

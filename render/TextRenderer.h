@@ -1,0 +1,110 @@
+#pragma once
+
+// The one text drawer and measurer of the user interface: its fonts, one
+// program instance ("GLFont" on "msdf", blend One, OneMinusSourceAlpha),
+// layout along a baseline in a rectangle with alignment flags, kerning and
+// an optional fit-to-width size, scissored to the rectangle, drawn as
+// textured quads in batches of at most 42 glyphs (inline vertex data).
+
+#include "core/Resource.h"
+#include "kit/String.h"
+#include "render/GLFont.h"
+#include "render/ProgramInstance.h"
+#include "render/RenderTypes.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace Vantel
+{
+    class RenderContext;
+
+    // Alignment, combined by OR. Without Top or Middle the baseline is the
+    // rectangle's bottom; without Centre or Right the text starts at its left.
+    enum TextAlignFlags : int
+    {
+        TextAlignLeft = 1,
+        TextAlignCentre = 2,
+        TextAlignRight = 4,
+        TextAlignTop = 8,    // the baseline one cap height below the top
+        TextAlignMiddle = 16, // the cap height centred vertically
+    };
+
+    // The fonts and sizes of the caret operations.
+    enum TextStyle : int
+    {
+        TextStyleRegular28 = 0,
+        TextStyleRegular20 = 1,
+        TextStyleBold20 = 2,
+    };
+
+    // Where a text goes: the size it is drawn at and its vertex streams.
+    struct TextLayout
+    {
+        bool visible = false;
+        float size = 0;
+        float penX = 0;     // where the first glyph's origin is
+        float baseline = 0;
+        float cell = 0;     // the side of a 160-texel atlas cell on screen
+        std::vector<float> positions; // x, y, 0 per vertex; 6 vertices per glyph
+        std::vector<float> uvs;       // u, v, layer per vertex
+    };
+
+    class TextRenderer
+    {
+    public:
+        static constexpr int VerticesPerGlyph = 6;
+        static constexpr size_t BatchColorBytes = 3999; // a batch is drawn once its colours exceed this
+
+        // The application's renderer, created on first use (the resource
+        // registry must be initialised).
+        static TextRenderer& Instance();
+
+        TextRenderer();
+
+        // The glyph sets of the regular, second regular, icon and bold fonts.
+        void BuildGlyphAtlases();
+
+        // Size -1 fits the text to the rectangle's width less twice |margin.x|.
+        void DrawText(const glm::mat4& viewProj, GLFont* font, const Xli::String& text, const RgbaColor& color,
+                      IntRect rect, float size, glm::vec2 margin, int flags);
+        void DrawDefaultText(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color, const Xli::String& text,
+                             int flags, glm::vec2 margin);
+        void DrawTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color, const Xli::String& text,
+                           int flags, float size, glm::vec2 margin);
+        void DrawBoldTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
+                               const Xli::String& text, int flags, float size, glm::vec2 margin);
+        void DrawBoldText(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color, const Xli::String& text,
+                          int flags, glm::vec2 margin);
+        void DrawIcon(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color, const Xli::String& text,
+                      int flags, float size, glm::vec2 margin);
+
+        float MeasureSmallText(const Xli::String& text);
+        float MeasureBoldText(const Xli::String& text);
+        // Byte-wise caret placement (see GLFont); a style other than 0, 1 or 2 gives 0.
+        int CharIndexAtX(const Xli::String& text, float x, int style);
+        float PrefixWidth(const Xli::String& text, int count, int style);
+
+        // The layout DrawText draws (glyphs are generated on the way).
+        static TextLayout LayoutText(GLFont& font, const std::vector<int>& codePoints, IntRect rect, float size,
+                                     glm::vec2 margin, int flags);
+
+        GLFont* GetRegularFont() const;
+        GLFont* GetBoldFont() const;
+        GLFont* GetIconFont() const;
+        ProgramInstance& GetProgram() { return program_; }
+
+    private:
+        void Draw(RenderContext& context, const TextLayout& layout, const RgbaColor& color);
+        GLFont* StyleFont(int style, float& size) const;
+
+        ProgramInstance program_;
+        Resource<GLFont> regular_;
+        Resource<GLFont> icon_;
+        Resource<GLFont> bold_;
+        Resource<GLFont> regularSecond_;
+    };
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using Vantel::DecodeUtf8;
 using Vantel::ReplacementCharacter;
 
@@ -35,4 +37,19 @@ TEST(TextDecode, EncodeRoundTrips) {
     std::vector<int> codePoints = {'A', 0xE9, 0x20AC, 0xF0616};
     EXPECT_EQ(DecodeUtf8(Vantel::EncodeUtf8(codePoints)), codePoints);
     EXPECT_EQ(Vantel::EncodeUtf8({0xD800, 0x110000}), "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(TextDecode, RandomBytesDecodeWithinBounds) {
+    // Bytes as an OSC peer might send them: every code point that comes out
+    // is a valid one, and each input byte yields at most one.
+    std::mt19937 random(1234);
+    for (int i = 0; i < 1000; ++i) {
+        std::vector<char> bytes(random() % 24);
+        for (char& b : bytes)
+            b = char(random() % 256);
+        std::vector<int> cps = DecodeUtf8(std::string_view(bytes.data(), bytes.size()));
+        ASSERT_LE(cps.size(), bytes.size());
+        for (int c : cps)
+            ASSERT_TRUE(c >= 0 && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) << c;
+    }
 }

@@ -67,8 +67,20 @@ namespace gpu::gl
             glBufferData(target_, GLsizeiptr(size_), nullptr, GL_STREAM_DRAW); // orphan
             offset = 0;
         }
+        // The range past the head is not used by any draw issued since the last
+        // orphaning, so it is written without waiting for the GPU.
         if (length)
-            glBufferSubData(target_, GLintptr(offset), GLsizeiptr(length), bytes);
+        {
+            void* at = glMapBufferRange(target_, GLintptr(offset), GLsizeiptr(length),
+                                        GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+            if (at)
+            {
+                std::memcpy(at, bytes, length);
+                glUnmapBuffer(target_);
+            }
+            else
+                glBufferSubData(target_, GLintptr(offset), GLsizeiptr(length), bytes);
+        }
         head_ = offset + length;
         return offset;
     }
@@ -121,8 +133,10 @@ namespace gpu::gl
         limits.uniformOffsetAlignment = std::max(v, 1);
         glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &v);
         uploadUnit = v - 1; // kept free of draw bindings for uploads in the middle of a pass
-        vertexRing_ = std::make_unique<Ring>(GL_ARRAY_BUFFER, 4u << 20);
-        uniformRing_ = std::make_unique<Ring>(GL_UNIFORM_BUFFER, 4u << 20);
+        // Small rings: the software rasteriser copies whole buffers when they are
+        // orphaned, so 256 KiB streams twice as fast as 4 MiB on llvmpipe.
+        vertexRing_ = std::make_unique<Ring>(GL_ARRAY_BUFFER, 256u << 10);
+        uniformRing_ = std::make_unique<Ring>(GL_UNIFORM_BUFFER, 256u << 10);
 
         GLint count = 0;
         glGetIntegerv(GL_NUM_EXTENSIONS, &count);

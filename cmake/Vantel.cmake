@@ -58,6 +58,10 @@ function(vantel_tests)
     if(label STREQUAL "midi")
       set(extra RESOURCE_LOCK jack)
     endif()
+    # The gui tests share one X display, its keyboard focus and clipboard.
+    if(label STREQUAL "gui")
+      set(extra RESOURCE_LOCK display)
+    endif()
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       TEST_PREFIX "${folder}/"

@@ -133,8 +133,8 @@ namespace gpu::gl
         limits.uniformOffsetAlignment = std::max(v, 1);
         glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &v);
         uploadUnit = v - 1; // kept free of draw bindings for uploads in the middle of a pass
-        // Small rings: the software rasteriser copies whole buffers when they are
-        // orphaned, so 256 KiB streams twice as fast as 4 MiB on llvmpipe.
+        // Small rings: with 4 MiB rings a frame of small draws took twice as
+        // long on the software rasteriser as with 256 KiB (bench/render).
         vertexRing_ = std::make_unique<Ring>(GL_ARRAY_BUFFER, 256u << 10);
         uniformRing_ = std::make_unique<Ring>(GL_UNIFORM_BUFFER, 256u << 10);
 

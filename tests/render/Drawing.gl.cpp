@@ -268,6 +268,10 @@ namespace
             EXPECT_EQ(t.GetWidth(), c.width) << c.path;
             EXPECT_EQ(bool(t.GetTexture()), c.width > 0) << c.path;
         }
+        GLTexture opaque{Xli::String{WritePng("rgb.png", 1, 1, Xli::BitmapFormat::RGB8, {10, 20, 30})}};
+        gpu::Image opaquePixels = gpu::ReadPixels(*device, *opaque.GetTexture());
+        const uint8_t* rgb = opaquePixels.pixel(0, 0);
+        EXPECT_EQ(std::vector<int>(rgb, rgb + 4), (std::vector<int>{10, 20, 30, 255}));
         GLTexture withAlpha{Xli::String{rgba}};
         gpu::Image pixels = gpu::ReadPixels(*device, *withAlpha.GetTexture());
         EXPECT_EQ(pixels.pixel(0, 0)[3], 128);

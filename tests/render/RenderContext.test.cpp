@@ -252,6 +252,13 @@ namespace
         auto passes = device->trace().events("beginPass");
         ASSERT_EQ(passes.size(), 2u);
         EXPECT_EQ(passes[0].values, (std::vector<int64_t>{2, int64_t(gpu::LoadAction::Clear), int64_t(gpu::LoadAction::Clear)}));
+        // Without bit 0 each attachment keeps its contents (load, the unused clear colour white).
+        GLFramebuffer keep(&a, ClearOptions{0, {0.5f, 0.5f, 0.5f, 0.5f}});
+        ASSERT_EQ(keep.GetAttachmentCount(), 1);
+        const auto& attachment = keep.GetPassDescriptor().colorAttachments[0];
+        EXPECT_EQ(attachment.loadAction, gpu::LoadAction::Load);
+        EXPECT_EQ(attachment.clearColor.red, 1.0);
+        EXPECT_EQ(attachment.storeAction, gpu::StoreAction::Store);
         auto labels = device->trace().events("passLabel");
         EXPECT_EQ(labels[0].label, "FBO Render Pass");
         EXPECT_TRUE(device->trace().errors().empty());

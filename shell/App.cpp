@@ -2,6 +2,7 @@
 
 #include "shell/Frame.h"
 #include "shell/Handler.h"
+#include "shell/Platform.h"
 #include "core/FrameClock.h"
 
 namespace Vantel
@@ -19,10 +20,10 @@ namespace Vantel
 
     App* GetApp() { return PublishedApp(); }
 
-    void App::Init(App& app, const std::string& resourceFolder)
+    void App::Init(App& app)
     {
         if (app.services.system)
-            app.services.system->InitResources(resourceFolder + "/data");
+            app.services.system->InitResources(GetDataFolder());
     }
 
     void App::CreateWindow(App& app, Win* window)

@@ -38,8 +38,9 @@ namespace Vantel
         App(const App&) = delete;
         App& operator=(const App&) = delete;
 
-        // Roots the resource registry at resourceFolder + "/data".
-        static void Init(App& app, const std::string& resourceFolder);
+        // Roots the resource registry at the application's data folder
+        // (GetDataFolder: beside the executable, installed, or $VANTEL_DATA_DIR).
+        static void Init(App& app);
 
         // Publishes the record and the window, takes the screen size, attaches
         // a new event handler and runs its first size check.

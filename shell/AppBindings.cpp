@@ -1,6 +1,7 @@
 #include "shell/AppBindings.h"
 
 #include "core/ClassRegistry.h"
+#include "core/Resource.h"
 #include "core/UserConfig.h"
 #include "messaging/Midi.h"
 #include "messaging/Osc.h"
@@ -21,9 +22,13 @@ namespace Vantel
 
     float UserConfigSettings::GetUiScaleFactor() const { return UserConfig::Instance()->GetUiScaleFactor(); }
 
-    void SubsystemServices::InitResources(const std::string& dataFolder) { dataFolder_ = dataFolder; }
+    void SubsystemServices::InitResources(const std::string& dataFolder) { Resources::Init(dataFolder); }
 
-    void SubsystemServices::ShutdownResources() {}
+    void SubsystemServices::ShutdownResources()
+    {
+        if (Resources::IsInitialized())
+            Resources::Shutdown();
+    }
 
     void SubsystemServices::BuildGlyphAtlases() {}
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The application services over the subsystems themselves: the settings
-// record, the OSC endpoints, the MIDI engine and the class registry. The
+// record, the resource registry, the OSC endpoints, the MIDI engine and the
+// class registry. The
 // project commands and the widget tree are bound by their own code.
 
 #include "shell/AppServices.h"
@@ -23,10 +24,11 @@ namespace Vantel
     class SubsystemServices : public AppSystem
     {
     public:
-        // The resource registry and the text renderer arrive with the drawing
-        // layer; until then these do nothing.
         void InitResources(const std::string& dataFolder) override;
         void ShutdownResources() override;
+
+        // The text renderer and the network video sources are not bound yet:
+        // these do nothing.
         void BuildGlyphAtlases() override;
         void ReleaseVideoSources() override;
 
@@ -39,10 +41,5 @@ namespace Vantel
         void DispatchMidiEvents() override;
 
         [[noreturn]] void Exit(int code) override;
-
-        const std::string& GetDataFolder() const { return dataFolder_; }
-
-    private:
-        std::string dataFolder_;
     };
 }

@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     Shared<HeadlessWindow> window(new HeadlessWindow, Adopt);
     window->SetViewSize({1280, 720}, {1280, 720});
 
-    App::Init(app, GetBundleResourcePath());
+    App::Init(app);
     App::CreateWindow(app, window.Get());
     App::RegisterSerializableClasses(app);
     App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), app);

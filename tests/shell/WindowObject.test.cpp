@@ -2,6 +2,8 @@
 
 #include "AppFakes.h"
 
+#include <cstdlib>
+
 using namespace Vantel;
 using namespace Vantel::Testing;
 
@@ -114,7 +116,9 @@ using AppLifecycle = AppFixture;
 
 TEST_F(AppLifecycle, InitRootsTheResourcesAtTheDataFolder)
 {
-    App::Init(app, "/opt/vantel");
+    ::setenv("VANTEL_DATA_DIR", "/opt/vantel/data/", 1);
+    App::Init(app);
+    ::unsetenv("VANTEL_DATA_DIR");
     EXPECT_EQ(fake.log, (std::vector<std::string>{"resources-init /opt/vantel/data"}));
 }
 

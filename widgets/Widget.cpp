@@ -411,8 +411,6 @@ namespace Vantel
         }
     }
 
-    bool Widget::HandleEditingKey(const WindowEvent&) { return false; }
-
     void Widget::OnTouchEvent(const WindowEvent& event)
     {
         glm::vec2 p(event.x, event.y);

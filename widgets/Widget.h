@@ -48,6 +48,12 @@ namespace Vantel
             SendBackward = 3,
         };
 
+        enum class DeleteConfirm : int
+        {
+            Never = 0,
+            IfEnabled = 1,
+        };
+
         Widget();
         Widget(Widget* parent, float x, float y, float width, float height);
         Widget(Widget* parent, glm::vec2 position, glm::vec2 size);
@@ -152,13 +158,20 @@ namespace Vantel
         // unregistered types and non-widget classes are skipped.
         void DeserializeChildren(const Xli::Value& node, WidgetList* created = nullptr);
 
+        // Editing commands on the selection of the active workspace, each
+        // recorded in its undo history. Delete asks first when confirm is
+        // IfEnabled and the settings say so.
+        static void DeleteWidgets(DeleteConfirm confirm);
+        // Moves the selection by the offset; records one undo entry unless the
+        // state object says the gesture has already moved.
+        static void MoveWidgets(glm::vec2 offset, Xli::Value& state);
+
         // The process-wide focus counter.
         static int GetFocusCounter();
 
     protected:
-        // Hook for the editing keys of edit mode (delete, arrows); returns true
-        // when the key was consumed.
-        virtual bool HandleEditingKey(const WindowEvent& event);
+        // The editing keys of edit mode (delete, arrows); true when consumed.
+        bool HandleEditingKey(const WindowEvent& event);
 
     private:
         void RouteToAllChildren(WindowEvent& event);

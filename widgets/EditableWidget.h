@@ -1,0 +1,108 @@
+#pragma once
+
+// The base of every widget a user places on a workspace: an identity (GUID),
+// a colour and an opacity that can also be driven over OSC, the edit-mode
+// behaviour (selecting, moving and resizing with grid snapping, the selection
+// frame and the resize handle), the routing of input to separate play-mode
+// operations, and the common rows of the property panel.
+
+#include "core/Settings.h"
+#include "widgets/OscWidget.h"
+
+#include <memory>
+
+namespace Vantel
+{
+    class ProgramInstance;
+    class WorkSpace;
+
+    // Editor controls that settings rows configure beyond their value: a
+    // caption (the swatch picker's), or a list of options (a radio list's).
+    class CaptionedControl
+    {
+    public:
+        virtual ~CaptionedControl() = default;
+        virtual void SetCaption(const Xli::String& caption) = 0;
+    };
+
+    class OptionsControl
+    {
+    public:
+        virtual ~OptionsControl() = default;
+        virtual void SetOptions(const std::vector<Xli::String>& options, int selected) = 0;
+    };
+
+    class EditableWidget : public OscWidget
+    {
+    public:
+        // The smallest size the editor gives a widget.
+        static constexpr float MinWidth = 64.0f;
+        static constexpr float MinHeight = 32.0f;
+        // A touch closer than this to the bottom-right corner grabs the resize handle.
+        static constexpr float HandleGrabRadius = 35.0f;
+
+        EditableWidget();
+        ~EditableWidget() override;
+
+        // Binds a sub-address of the address property to a target property.
+        void BindOscSuffix(PropertyId target, PropertyId address, const Xli::String& suffix, int mode);
+        // Stores a fresh UUID in Property::GUID.
+        void AssignNewGuid();
+        Xli::String GetGuid() const;
+
+        // GetProperty converted; a conversion error is thrown to the caller.
+        float GetPropertyAsFloat(PropertyId kind, int index = 0) const;
+        int GetPropertyAsInt(PropertyId kind, int index = 0) const;
+        bool GetPropertyAsBool(PropertyId kind, int index = 0) const;
+
+        // Play-mode operations.
+        virtual bool PlayHitTest(glm::vec2 point);
+        virtual void OnPlayClick(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state);
+        virtual void OnPlayDrag(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state);
+        virtual void OnPlayTap(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state);
+        virtual void OnPlayTouchDown(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state);
+        virtual void OnPlayTouchMove(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state);
+        virtual void OnPlayTouchUp(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state);
+
+        // The upper-case kind shown in the property panel ("LABEL", "BUTTON"...).
+        virtual Xli::String GetTypeName() const = 0;
+        // Property::Opacity (1 when unreadable) times the effective opacity.
+        virtual float GetDrawOpacity() const;
+        virtual Shared<Settings> ExposeSettings();
+        virtual bool IsResizable() const { return true; }
+        virtual bool HasSingleOscAddressOption() const { return false; }
+
+        // Row builders for subclasses.
+        void ExposeFontSwatch(Settings& settings);
+        void ExposeOscSockets(Settings& settings);
+        void ExposeFontSettings(Settings& settings);
+        // Font size 16, centred, margin 4, no auto size, font colour 4, not bold.
+        void SetDefaultFontProperties();
+
+        // Widget overrides: input goes to the play operations in play mode and
+        // to the editing behaviour in edit mode.
+        bool HitTest(glm::vec2 point) override;
+        void OnClick(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;
+        void OnTap(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;
+        void OnDrag(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;
+        void OnTouchDown(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;
+        void OnTouchMove(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;
+        void OnTouchUp(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;
+        // The edit-mode overlay: selection frame and resize handle.
+        void Draw(RenderContext& context, const glm::mat4& viewProj) override;
+        // Marks the project modified, except for the editor's own widgets.
+        void SetBounds(const Rect& bounds) override;
+
+        // The size a resize drag to (w, h) gives, as the editor snaps it.
+        // `current` is the widget's size when the drag step begins.
+        static glm::vec2 SnapResize(glm::vec2 wanted, glm::vec2 current, float grid, bool keepAspect, bool stepOfSize);
+        static float SnapToMultiple(float x, float s, float g);
+
+    private:
+        static bool InEditMode();
+        void EditTouchDown(const WindowEvent& e, glm::vec2 position, Xli::Value& state);
+        void EditDrag(const WindowEvent& e, glm::vec2 position, Xli::Value& state);
+        void PushResizeUndo(WorkSpace& ws, glm::vec2 oldSize);
+        void DrawOverlay(RenderContext& context, const glm::mat4& viewProj);
+    };
+}

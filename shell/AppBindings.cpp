@@ -3,8 +3,11 @@
 #include "core/ClassRegistry.h"
 #include "core/Resource.h"
 #include "core/UserConfig.h"
+#include "controls/PlayableControls.h"
 #include "messaging/Midi.h"
 #include "messaging/Osc.h"
+#include "widgets/Project.h"
+#include "widgets/WidgetClasses.h"
 
 #include <cstdlib>
 
@@ -37,6 +40,9 @@ namespace Vantel
     void SubsystemServices::RegisterSerializableClasses()
     {
         RegisterCoreClasses();
+        RegisterProjectClass();
+        RegisterWidgetClasses();
+        Editable::RegisterPlayableControlClasses();
         UserConfig::Instance()->Load();
         Midi::Get()->Reopen();
     }

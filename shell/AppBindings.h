@@ -32,8 +32,9 @@ namespace Vantel
         void BuildGlyphAtlases() override;
         void ReleaseVideoSources() override;
 
-        // Registers the core classes, loads config.cfg and opens the MIDI
-        // ports it names.
+        // Registers the classes of the project file (core, project, widget
+        // tree, playable controls), loads config.cfg and opens the MIDI ports
+        // it names.
         void RegisterSerializableClasses() override;
 
         void DispatchOscPackets(int endpoint) override;

@@ -91,10 +91,10 @@ namespace
         EXPECT_EQ(rounded.Get()->GetFragmentFile(), VANTEL_DATA_DIR "/rbutton.frag");
 
         // The texture flag only makes the key: flags 0 and 1 register two entries.
-        Resource<GLTexture> probe1("probe.png", 1), probe0("probe.png", 0), again("probe.png", 1);
+        Resource<GLTexture> probe1("absent.png", 1), probe0("absent.png", 0), again("absent.png", 1);
         EXPECT_EQ(probe1.GetId(), again.GetId());
         EXPECT_NE(probe1.GetId(), probe0.GetId());
-        EXPECT_TRUE(Resources::FindId("1:probe.png:0", id));
+        EXPECT_TRUE(Resources::FindId("1:absent.png:0", id));
         // A missing file still registers: the texture is empty.
         EXPECT_EQ(probe1.Get()->GetWidth(), 0);
     }

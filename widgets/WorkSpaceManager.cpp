@@ -27,6 +27,7 @@ namespace Vantel
     }
 
     WorkSpaceManager* WorkSpaceManager::Instance() { return CurrentManager(); }
+    void WorkSpaceManager::MakeInstance() { CurrentManager() = this; }
 
     WorkSpace* WorkSpaceManager::GetActive()
     {

@@ -37,6 +37,9 @@ namespace Vantel
         static WorkSpaceManager* Instance();
         // The active workspace of the current manager, or null.
         static WorkSpace* GetActive();
+        // Makes this the manager Instance names again (the project that stays
+        // current after a failed load puts its own manager back).
+        void MakeInstance();
 
         int GetTypeId() const override { return TypeId::WorkSpaceManager; }
 

@@ -1,5 +1,15 @@
 #include "widgets/RootWidget.h"
 
+#include "core/FrameClock.h"
+#include "core/TypeIds.h"
+#include "core/UserConfig.h"
+#include "widgets/InterpolationRobot.h"
+#include "widgets/Project.h"
+#include "widgets/WorkSpace.h"
+#include "widgets/WorkSpaceManager.h"
+
+#include <cmath>
+
 namespace Vantel
 {
     namespace
@@ -9,9 +19,79 @@ namespace Vantel
             static RootWidget* root = nullptr;
             return root;
         }
+
+        std::function<Shared<Widget>()>& PanelManagerFactory()
+        {
+            static std::function<Shared<Widget>()> factory;
+            return factory;
+        }
+
+        float Length(glm::vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+        glm::vec2 ReadVec2(const Xli::Value& v) { return {v[0].ToFloat(), v[1].ToFloat()}; }
+
+        float Cube(float x) { return x * x * x; }
     }
 
-    RootWidget::RootWidget() = default;
+    // ---- PlayDrag ----
+
+    RootWidget::PlayDrag::PlayDrag() : Widget(nullptr, 0.0f, 0.0f, 64.0f, 64.0f) {}
+
+    void RootWidget::PlayDrag::SetState(PlayDragState state, double now)
+    {
+        state_ = state;
+        s_ = v_;
+        t0_ = now;
+    }
+
+    void RootWidget::PlayDrag::SetDrag(float x, float v)
+    {
+        x_ = x;
+        v_ = v;
+    }
+
+    void RootWidget::PlayDrag::Update(double now)
+    {
+        Widget::Update(now);
+        float tau = static_cast<float>(2.0 * (now - t0_));
+        switch (state_)
+        {
+        case PlayDragState::Leaving:
+            if (tau > 1.0f)
+            {
+                state_ = PlayDragState::Play;
+                tau = 1.0f;
+            }
+            v_ = Cube(1.0f - tau) * s_;
+            break;
+        case PlayDragState::Play: v_ = 0.0f; break;
+        case PlayDragState::Entering:
+            if (tau > 1.0f)
+            {
+                state_ = PlayDragState::Edit;
+                tau = 1.0f;
+            }
+            v_ = 1.0f - Cube(1.0f - tau) * (1.0f - s_);
+            break;
+        case PlayDragState::Edit: v_ = 1.0f; break;
+        case PlayDragState::Dragging: break;
+        }
+    }
+
+    void RootWidget::PlayDrag::Draw(RenderContext&, const glm::mat4&)
+    {
+        // The curtain is drawn by the render layer's grid program once it is
+        // available; nothing is drawn below a grid size of 2.
+    }
+
+    // ---- Root ----
+
+    RootWidget::RootWidget()
+    {
+        playDrag_ = New<PlayDrag>();
+        playDrag_->SetParent(this);
+        AddChild(playDrag_);
+    }
 
     RootWidget::~RootWidget()
     {
@@ -21,6 +101,238 @@ namespace Vantel
 
     RootWidget* RootWidget::GetCurrent() { return CurrentRoot(); }
     void RootWidget::SetCurrent(RootWidget* root) { CurrentRoot() = root; }
+
+    void RootWidget::SetPanelManagerFactory(std::function<Shared<Widget>()> factory)
+    {
+        PanelManagerFactory() = std::move(factory);
+    }
+
+    bool RootWidget::IsPresentation() const { return UserConfig::Instance()->show; }
+
+    glm::vec2 RootWidget::ScreenSize() const
+    {
+        glm::vec2 s = GetSize();
+        return {s.x < 1.0f ? 1.0f : s.x, s.y < 1.0f ? 1.0f : s.y};
+    }
+
+    void RootWidget::SetPanelsVisible(bool visible)
+    {
+        if (panelManager_)
+            panelManager_->SetVisible(visible);
+    }
+
+    void RootWidget::EnterEditMode()
+    {
+        if (IsPresentation() || editMode_)
+            return;
+        WidgetList snapshot = GetChildren();
+        for (auto& child : snapshot)
+            child->CancelTouches();
+        editMode_ = true;
+        SetPanelsVisible(true);
+        playDrag_->SetState(PlayDragState::Entering, FrameClock::Now());
+    }
+
+    void RootWidget::LeaveEditMode()
+    {
+        SetPanelsVisible(false);
+        editMode_ = false;
+        playDrag_->SetState(PlayDragState::Leaving, FrameClock::Now());
+    }
+
+    void RootWidget::ToggleEditMode()
+    {
+        if (editMode_)
+            LeaveEditMode();
+        else
+            EnterEditMode();
+    }
+
+    void RootWidget::CreateWorkSpaceManager()
+    {
+        Shared<WorkSpaceManager> manager = New<WorkSpaceManager>(this);
+        manager->SetParent(this);
+        AddChild(manager);
+        CreatePanelManager();
+    }
+
+    void RootWidget::CreatePanelManager()
+    {
+        auto& factory = PanelManagerFactory();
+        if (!factory)
+            return;
+        panelManager_ = factory();
+        if (!panelManager_)
+            return;
+        if (Project* project = Project::GetCurrent(); project && project->GetRoot() == this)
+            project->SetPanelManager(panelManager_);
+        panelManager_->SetParent(this);
+        AddChild(panelManager_);
+        panelManager_->SetVisible(false);
+    }
+
+    WorkSpaceManager* RootWidget::GetWorkSpaceManager() const
+    {
+        for (auto& child : GetChildren())
+            if (auto* manager = dynamic_cast<WorkSpaceManager*>(child.Get()))
+                return manager;
+        return nullptr;
+    }
+
+    bool RootWidget::AcceptsChildType(int typeId) const { return typeId == TypeId::WorkSpaceManager; }
+
+    bool RootWidget::HitTest(glm::vec2 point) { return Widget::HitTest(point) && FindChildAt(point) != nullptr; }
+
+    // ---- Gestures ----
+
+    void RootWidget::OnTouchDown(const WindowEvent& e, glm::vec2 p, double time, Xli::Value& state)
+    {
+        Widget::OnTouchDown(e, p, time, state);
+        glm::vec2 size = ScreenSize();
+        if (!IsPresentation())
+        {
+            const bool nearRight = std::fabs(p.x - size.x) <= CornerZone;
+            const bool nearBottom = std::fabs(p.y - size.y) <= CornerZone;
+            const bool nearTop = std::fabs(p.y) <= CornerZone;
+            bool start = false;
+            switch (playDrag_->GetState())
+            {
+            case PlayDragState::Edit: start = nearRight && nearBottom; break;
+            case PlayDragState::Play: start = nearRight && nearTop; break;
+            default: start = nearRight && (nearBottom || nearTop); break;
+            }
+            if (start)
+            {
+                playDrag_->SetState(PlayDragState::Dragging, time);
+                playDrag_->SetDrag(p.x / size.x, p.y / size.y);
+            }
+        }
+        if (GetTouches().size() >= 2 && UserConfig::Instance()->swipe_to_change)
+            swipeArmed_ = true;
+    }
+
+    void RootWidget::OnDrag(const WindowEvent&, glm::vec2 p, double time, Xli::Value& state)
+    {
+        glm::vec2 size = ScreenSize();
+        if (!IsPresentation() && playDrag_->GetState() == PlayDragState::Dragging)
+        {
+            playDrag_->SetDrag(p.x / size.x, p.y / size.y);
+            return;
+        }
+        glm::vec2 start = ReadVec2(state["position"]);
+        glm::vec2 d = p - start;
+        float distance = Length(d);
+        if (swipeArmed_ && !editMode_)
+        {
+            double elapsed = time - state["time"].ToDouble();
+            if (distance > SwipeDistance && elapsed > 0.0 && distance / elapsed > SwipeSpeed)
+            {
+                float c = d.x / distance;
+                WorkSpaceManager* manager = GetWorkSpaceManager();
+                if (c > SwipeCosine)
+                {
+                    swipeArmed_ = false;
+                    if (manager)
+                        manager->SelectPrevious(ChangeSource::User);
+                }
+                else if (c < -SwipeCosine)
+                {
+                    swipeArmed_ = false;
+                    if (manager)
+                        manager->SelectNext(ChangeSource::User);
+                }
+            }
+            return;
+        }
+        if (!rectActive_ && distance > RectangleThreshold)
+        {
+            rectActive_ = true;
+            rectAlpha_ = 1.0f;
+            rectStart_ = start;
+        }
+        rectEnd_ = p;
+    }
+
+    void RootWidget::EndCornerDrag(double now)
+    {
+        glm::vec2 size = ScreenSize();
+        const float x = playDrag_->GetX() * size.x;
+        const float y = playDrag_->GetV() * size.y;
+        const bool nearRight = std::fabs(x - size.x) <= CornerZone;
+        if (nearRight && std::fabs(y - size.y) <= CornerZone)
+        {
+            playDrag_->SetState(PlayDragState::Entering, now);
+            EnterEditMode();
+        }
+        else if (nearRight && std::fabs(y) <= CornerZone)
+        {
+            playDrag_->SetState(PlayDragState::Leaving, now);
+            SetPanelsVisible(false);
+            editMode_ = false;
+        }
+        else
+        {
+            playDrag_->SetState(editMode_ ? PlayDragState::Entering : PlayDragState::Leaving, now);
+        }
+    }
+
+    void RootWidget::OnTouchUp(const WindowEvent& e, glm::vec2 p, double time, Xli::Value& state)
+    {
+        Widget::OnTouchUp(e, p, time, state);
+        if (!IsPresentation() && playDrag_->GetState() == PlayDragState::Dragging)
+        {
+            EndCornerDrag(FrameClock::Now());
+            return;
+        }
+        if (rectActive_ && editMode_)
+            if (WorkSpaceManager* manager = GetWorkSpaceManager())
+                if (WorkSpace* workspace = manager->GetActiveWorkSpace())
+                    workspace->SelectInRect(e, rectStart_, rectEnd_);
+        if (rectActive_)
+        {
+            rectActive_ = false;
+            Shared<SerializableObject> self(this);
+            auto robot = New<FloatRobot>(self, &rectAlpha_, &FloatRobot::Linear, rectAlpha_, 0.0f, 0.05);
+            robot->Start();
+        }
+    }
+
+    void RootWidget::OnTap(const WindowEvent& e, glm::vec2, double, Xli::Value&)
+    {
+        if (!editMode_)
+            return;
+        WorkSpaceManager* manager = GetWorkSpaceManager();
+        WorkSpace* workspace = manager ? manager->GetActiveWorkSpace() : nullptr;
+        if (workspace && !workspace->GetSelection().empty() && !e.command)
+        {
+            workspace->ClearSelection();
+            return;
+        }
+        if (!panelManager_)
+            return;
+        if (panelManager_->IsVisible())
+            panelManager_->SetVisible(false);
+        else
+        {
+            panelManager_->SetVisible(true);
+            Unfocus();
+        }
+    }
+
+    // ---- Drawing ----
+
+    void RootWidget::DrawPlayDrag(RenderContext& context, const glm::mat4& viewProj)
+    {
+        if (GetGridSize() >= 2)
+            playDrag_->Draw(context, viewProj);
+    }
+
+    void RootWidget::DrawSelectionRect(RenderContext&, const glm::mat4&)
+    {
+        // Drawn by the render layer's rectangle program once it is available.
+    }
+
+    // ---- Serialization ----
 
     Xli::Value RootWidget::Serialize() const
     {

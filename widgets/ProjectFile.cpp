@@ -1,0 +1,263 @@
+#include "widgets/ProjectFile.h"
+
+#include "core/UserConfig.h"
+#include "kit/Exception.h"
+#include "kit/File.h"
+#include "kit/Json.h"
+#include "messaging/Osc.h"
+#include "render/Projection.h"
+#include "shell/Platform.h"
+
+#include <array>
+#include <exception>
+#include <unistd.h>
+
+namespace Vantel
+{
+    namespace
+    {
+        // The one current project.
+        Shared<Project>& CurrentHolder()
+        {
+            static Shared<Project> project;
+            return project;
+        }
+
+        // Makes the new project the current one and releases the one before.
+        void SwapIn(const Shared<Project>& project)
+        {
+            Shared<Project> previous = std::move(CurrentHolder());
+            CurrentHolder() = project;
+            project->MakeCurrent();
+            previous.Reset();
+        }
+
+        void FitRootToLayout(Project& project)
+        {
+            glm::vec2 size = GetScreenSize(true);
+            if (size.x >= 1.0f && size.y >= 1.0f)
+                project.GetRoot()->SetSize(size);
+        }
+
+        FileDialogOptions ProjectDialogOptions(const char* title)
+        {
+            FileDialogOptions options;
+            options.Title = title;
+            options.AddFilter(ProjectFileExtension, ProjectFileDescription);
+            options.DefaultExtension = "plt";
+            const Xli::String& current = UserConfig::Instance()->project_filename;
+            if (!current.empty())
+            {
+                options.Folder = GetDirectoryPart(current);
+                options.FileName = GetFileNamePart(current);
+            }
+            else
+            {
+                options.Folder = GetDocumentsFolder();
+            }
+            return options;
+        }
+
+        // A new project whose root has its workspaces and panels.
+        Shared<Project> BuildNewProject()
+        {
+            Shared<Project> project = New<Project>();
+            project->GetRoot()->CreateWorkSpaceManager();
+            return project;
+        }
+
+        void InstallNewProject()
+        {
+            Shared<Project> project = BuildNewProject();
+            SwapIn(project);
+            UserConfig* config = UserConfig::Instance();
+            config->ClearProjectFilename();
+            config->MarkSaved();
+            FitRootToLayout(*project);
+            project->SetRootBounds(project->GetRoot()->GetBounds());
+            for (int i = 0; i < Project::EndpointCount; ++i)
+                ApplyProjectConnection(i);
+        }
+    }
+
+    void ApplyProjectConnection(int index)
+    {
+        Osc* osc = Osc::Get(index);
+        Project* project = Project::GetCurrent();
+        if (project && project->GetEndpoint(index).projectSpecific)
+            osc->Connect(project->GetOscSettings(index));
+        else
+            osc->ApplyConnection();
+    }
+
+    bool NewProject()
+    {
+        if (UserConfig::Instance()->unsaved &&
+            MessageBox(nullptr, "Warning", "Your work is not saved.\nContinue without saving?", MessageBoxKind::YesNo) !=
+                MessageBoxResult::Yes)
+            return false;
+        InstallNewProject();
+        return true;
+    }
+
+    bool LoadProjectFile(const Xli::String& path, bool showErrors)
+    {
+        Xli::Value value;
+        try
+        {
+            value = Xli::Json::Parse(Xli::File::ReadAllText(path));
+        }
+        catch (const std::exception&)
+        {
+            if (showErrors)
+                ReportLoadFailure(path);
+            return false;
+        }
+        return LoadProjectJson(value, path);
+    }
+
+    bool LoadProjectJson(const Xli::Value& value, const Xli::String& path)
+    {
+        UserConfig* config = UserConfig::Instance();
+        Project* previous = Project::GetCurrent();
+        std::array<bool, Project::EndpointCount> wasSpecific{};
+        for (int i = 0; i < Project::EndpointCount; ++i)
+            wasSpecific[i] = previous && previous->GetEndpoint(i).projectSpecific;
+        const bool wasUnsaved = config->unsaved;
+
+        Shared<Project> project;
+        try
+        {
+            project = New<Project>();
+            project->Deserialize(value);
+        }
+        catch (const std::exception&)
+        {
+            // Nothing of the failed project stays: the open one is current again.
+            project.Reset();
+            if (previous)
+                previous->MakeCurrent();
+            config->unsaved = wasUnsaved;
+            ReportLoadFailure(path);
+            return false;
+        }
+
+        SwapIn(project);
+        config->SetProjectFilename(path);
+        config->MarkSaved();
+        FitRootToLayout(*project);
+        for (int i = 0; i < Project::EndpointCount; ++i)
+        {
+            Osc* osc = Osc::Get(i);
+            if (!osc->HasReceiveSocket() || !osc->HasTransmitSocket() || wasSpecific[i] ||
+                project->GetEndpoint(i).projectSpecific)
+                ApplyProjectConnection(i);
+        }
+        AddToRecentDocuments(path);
+        return true;
+    }
+
+    void ReportLoadFailure(const Xli::String& path)
+    {
+        if (!Project::GetCurrent())
+        {
+            UserConfig::Instance()->unsaved = false;
+            InstallNewProject();
+        }
+        MessageBox(nullptr, "Load Failed", "Failed to Load Project File:\n" + path, MessageBoxKind::Ok);
+    }
+
+    bool SaveProjectFile(const Xli::String& path)
+    {
+        try
+        {
+            Project* project = Project::GetCurrent();
+            if (!project)
+                XLI_THROW("There is no project to save");
+            // Serialized before the file is touched: nothing is written when
+            // the project cannot be turned into text.
+            Xli::String text = Xli::Json::Write(project->Serialize());
+            // The write replaces the file by renaming; a file the user made
+            // read-only stays as it is.
+            if (Xli::File::Exists(path) && access(path.c_str(), W_OK) != 0)
+                XLI_THROW("The file is read-only: " + path);
+            Xli::File::WriteAllText(path, text);
+        }
+        catch (const std::exception&)
+        {
+            MessageBox(nullptr, "Save Failed", "Failed to save project to\n" + path + "\nIt may be read-only.",
+                       MessageBoxKind::Ok);
+            return false;
+        }
+        UserConfig::Instance()->SetSavedProjectPath(path);
+        AddToRecentDocuments(path);
+        return true;
+    }
+
+    bool SaveProject()
+    {
+        const Xli::String path = UserConfig::Instance()->project_filename;
+        return path.empty() ? SaveProjectAs() : SaveProjectFile(path);
+    }
+
+    bool SaveProjectAs()
+    {
+        FileDialogOptions options = ProjectDialogOptions("Save Project");
+        if (UserConfig::Instance()->project_filename.empty())
+            options.FileName = DefaultProjectFileName;
+        std::string path;
+        if (!ShowSaveDialog(nullptr, options, path))
+            return false;
+        return SaveProjectFile(path);
+    }
+
+    void OpenProject()
+    {
+        int answer = AskSaveChanges();
+        if (answer == SaveChangesAnswer::Cancelled || answer == SaveChangesAnswer::SaveFailed)
+            return;
+        std::string path;
+        if (ShowOpenDialog(nullptr, ProjectDialogOptions("Open Project"), path))
+            LoadProjectFile(path, true);
+    }
+
+    bool OpenProjectFile(const Xli::String& path)
+    {
+        int answer = AskSaveChanges();
+        if (answer == SaveChangesAnswer::Cancelled || answer == SaveChangesAnswer::SaveFailed)
+            return false;
+        return LoadProjectFile(path, true);
+    }
+
+    int AskSaveChanges()
+    {
+        if (!UserConfig::Instance()->unsaved)
+            return SaveChangesAnswer::NothingUnsaved;
+        int answer = MessageBox(nullptr, "Save before exit?",
+                                "You have not saved your work.\n\nDo you want to save before exiting?",
+                                MessageBoxKind::YesNoCancel);
+        switch (answer)
+        {
+        case MessageBoxResult::Yes: return SaveProject() ? SaveChangesAnswer::Saved : SaveChangesAnswer::SaveFailed;
+        case MessageBoxResult::No: return SaveChangesAnswer::Discarded;
+        default: return SaveChangesAnswer::Cancelled;
+        }
+    }
+
+    bool ConfirmExit()
+    {
+        switch (AskSaveChanges())
+        {
+        case SaveChangesAnswer::NothingUnsaved:
+            if (!UserConfig::Instance()->confirm_quit)
+                return true;
+            return MessageBox(nullptr, "Confirm exit?", "Are you sure you want to Exit?", MessageBoxKind::YesNo) ==
+                   MessageBoxResult::Yes;
+        case SaveChangesAnswer::Saved:
+        case SaveChangesAnswer::Discarded: return true;
+        default: return false;
+        }
+    }
+
+    void CloseProject() { CurrentHolder().Reset(); }
+}

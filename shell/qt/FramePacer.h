@@ -1,0 +1,47 @@
+#pragma once
+
+// Frame pacing of the desktop front end: at most a fixed number of frames in
+// flight on the GPU (a frame counts from its start until its render command
+// buffer's completion handler ran), and a cap on the frame rate, since a
+// display without vertical sync (Xvfb, some drivers) would otherwise run
+// frames as fast as the CPU allows.
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace Vantel
+{
+    class FramePacer
+    {
+    public:
+        using Clock = std::chrono::steady_clock;
+
+        static constexpr int MaxFramesInFlight = 3;
+        static constexpr double MaxFramesPerSecond = 60.0;
+
+        // Waits until fewer than MaxFramesInFlight frames are in flight, then
+        // counts one more. Completion may come from any thread.
+        void BeginFrame();
+        // The completion of one frame's GPU work.
+        void FrameCompleted();
+        int FramesInFlight() const;
+        // The most frames ever in flight at once.
+        int MostFramesInFlight() const;
+
+        // Records that a frame started at `now`.
+        void MarkFrameStart(Clock::time_point now);
+        // How long to wait from `now` before the next frame may start so that
+        // frames start at most MaxFramesPerSecond times a second; zero when
+        // it may start at once.
+        Clock::duration DelayBeforeNextFrame(Clock::time_point now) const;
+
+    private:
+        mutable std::mutex mutex_;
+        std::condition_variable released_;
+        int inFlight_ = 0;
+        int most_ = 0;
+        bool started_ = false;
+        Clock::time_point lastStart_{};
+    };
+}

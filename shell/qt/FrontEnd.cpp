@@ -1,0 +1,161 @@
+#include "shell/qt/FrontEnd.h"
+
+#include "platform/gpu/Factory.h"
+#include "render/GpuDevice.h"
+#include "render/RenderContext.h"
+#include "shell/Platform.h"
+#include "shell/qt/GLWindow.h"
+#include "shell/qt/MainWindow.h"
+#include "shell/qt/QtWindow.h"
+#include "shell/qt/SceneRenderer.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+
+#include <chrono>
+#include <cstdio>
+
+namespace Vantel
+{
+    FrontEnd::FrontEnd()
+    {
+        view_ = new GLWindow;
+        MainWindow::Commands commands;
+        commands.window = [this]() -> Win* { return window_.Get(); };
+        commands.selectAll = [this] { scene_.SelectAll(); };
+        commands.busy = [this] { return inFrame_ || app_.frame.inFrame; };
+        mainWindow_ = std::make_unique<MainWindow>(view_, std::move(commands));
+        window_ = Shared<QtWindow>(new QtWindow(mainWindow_.get(), view_), Adopt);
+
+        ui_.SetParentWidget(mainWindow_.get());
+        ui_.SetAfterModal([this] {
+            if (view_)
+                view_->MakeCurrent();
+        });
+        ui_.SetRecentChanged([this](const std::vector<std::string>& paths) {
+            if (mainWindow_)
+                mainWindow_->SetRecentDocuments(paths);
+        });
+        SetPlatformUi(&ui_);
+        pasteboard_ = std::make_unique<QtPasteboard>();
+        SetPasteboard(pasteboard_.get());
+
+        frameTimer_.setSingleShot(true);
+        frameTimer_.setTimerType(Qt::PreciseTimer);
+        connect(&frameTimer_, &QTimer::timeout, this, [this] {
+            if (view_)
+                view_->requestUpdate();
+        });
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { Shutdown(); });
+    }
+
+    FrontEnd::~FrontEnd()
+    {
+        Shutdown();
+        SetPasteboard(nullptr);
+        SetPlatformUi(nullptr);
+    }
+
+    bool FrontEnd::Start(const std::vector<std::string>& args)
+    {
+        mainWindow_->resize(1280, 760);
+        mainWindow_->show();
+        QString error;
+        if (!view_->CreateContext(error))
+        {
+            std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+            return false;
+        }
+
+        gpu::ContextHooks hooks;
+        hooks.makeCurrent = [view = view_] { return view && view->MakeCurrent(); };
+        gpu::DeviceOptions options;
+        options.shaderDirectory = GetDataFolder() + "/shaders";
+        device_ = gpu::CreateDeviceForCurrentContext(hooks, options);
+        SetGpuDevice(device_);
+        GetRenderContext().SetCommandQueue(device_->newCommandQueue());
+        const QSize pixels = view_->PixelSize();
+        target_ = std::make_unique<gpu::OffscreenView>(device_, std::max(1, pixels.width()),
+                                                       std::max(1, pixels.height()));
+        renderer_ = std::make_unique<SceneRenderer>(GetRenderContext(), *target_);
+
+        app_.services = AppServices{&project_, &scene_, &settings_, &system_};
+        app_.renderer = renderer_.get();
+        App::Init(app_);
+        App::CreateWindow(app_, window_.Get());
+        App::RegisterSerializableClasses(app_);
+        started_ = true;
+        App::ParseCommandLine(args, app_);
+
+        view_->SetFrameCallback([this] { Frame(); });
+        view_->requestActivate();
+        view_->requestUpdate();
+        return true;
+    }
+
+    void FrontEnd::Frame()
+    {
+        if (!started_ || shutDown_ || !view_ || !view_->isExposed())
+            return;
+        // A frame asked for from a nested event loop (a modal dialog opened
+        // inside a frame) runs once that frame is over.
+        if (inFrame_ || GetModalDepth() > 0)
+        {
+            framePending_ = true;
+            return;
+        }
+        inFrame_ = true;
+        pacer_.MarkFrameStart(FramePacer::Clock::now());
+        if (view_->MakeCurrent())
+        {
+            pacer_.BeginFrame();
+            const QSize pixels = view_->PixelSize();
+            target_->setDrawableSize(std::max(1, pixels.width()), std::max(1, pixels.height()));
+            RenderContext& context = GetRenderContext();
+            context.GetRenderCommandBuffer()->addCompletedHandler([this] { pacer_.FrameCompleted(); });
+            App::DrawFrame(app_);
+            if (view_ && view_->MakeCurrent())
+            {
+                auto buffer = context.GetRenderCommandBuffer();
+                buffer->presentDrawable(target_->currentDrawable());
+                context.CommitBlitCommands();
+                context.CommitRenderCommands();
+                gpu::PresentToFramebuffer(*device_, *target_->texture(),
+                                          view_->Context()->defaultFramebufferObject(), pixels.width(),
+                                          pixels.height());
+                view_->Context()->swapBuffers(view_);
+            }
+            ++frames_;
+        }
+        inFrame_ = false;
+        framePending_ = false;
+        ScheduleNextFrame();
+    }
+
+    void FrontEnd::ScheduleNextFrame()
+    {
+        if (shutDown_)
+            return;
+        const auto delay = pacer_.DelayBeforeNextFrame(FramePacer::Clock::now());
+        const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count());
+        if (ms <= 0)
+            view_->requestUpdate();
+        else
+            frameTimer_.start(ms);
+    }
+
+    void FrontEnd::Shutdown()
+    {
+        if (shutDown_)
+            return;
+        shutDown_ = true;
+        frameTimer_.stop();
+        // Nothing was loaded when start-up never got this far: the settings
+        // file must not be overwritten with defaults.
+        if (!started_)
+            return;
+        if (view_)
+            view_->MakeCurrent();
+        App::Shutdown(app_);
+    }
+}

@@ -1,0 +1,159 @@
+#include "shell/qt/GLWindow.h"
+
+#include "shell/Window.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSurfaceFormat>
+
+namespace Vantel
+{
+    namespace
+    {
+        WinEventHandler* MainHandler()
+        {
+            Win* window = GetMainWindow();
+            return window ? window->GetEventHandler() : nullptr;
+        }
+
+        QSurfaceFormat CoreFormat()
+        {
+            QSurfaceFormat format;
+            format.setRenderableType(QSurfaceFormat::OpenGL);
+            format.setVersion(3, 3);
+            format.setProfile(QSurfaceFormat::CoreProfile);
+            format.setDepthBufferSize(0);
+            format.setStencilBufferSize(0);
+            format.setSamples(0);
+            format.setSwapInterval(1);
+            return format;
+        }
+    }
+
+    GLWindow::GLWindow()
+    {
+        setSurfaceType(QSurface::OpenGLSurface);
+        setFormat(CoreFormat());
+    }
+
+    GLWindow::~GLWindow() = default;
+
+    bool GLWindow::CreateContext(QString& error)
+    {
+        create();
+        context_ = std::make_unique<QOpenGLContext>();
+        context_->setFormat(CoreFormat());
+        if (!context_->create())
+        {
+            error = QStringLiteral("no OpenGL context could be created");
+            context_.reset();
+            return false;
+        }
+        if (context_->format().version() < qMakePair(3, 3))
+        {
+            error = QStringLiteral("OpenGL 3.3 core is not supported on this device");
+            context_.reset();
+            return false;
+        }
+        if (!context_->makeCurrent(this))
+        {
+            error = QStringLiteral("the OpenGL context could not be made current");
+            context_.reset();
+            return false;
+        }
+        return true;
+    }
+
+    bool GLWindow::MakeCurrent()
+    {
+        return context_ && context_->makeCurrent(this);
+    }
+
+    QSize GLWindow::PixelSize() const
+    {
+        const qreal ratio = devicePixelRatio();
+        return QSize(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    }
+
+    bool GLWindow::event(QEvent* e)
+    {
+        if (e->type() == QEvent::UpdateRequest)
+        {
+            if (frame_)
+                frame_();
+            return true;
+        }
+        return QWindow::event(e);
+    }
+
+    void GLWindow::exposeEvent(QExposeEvent*)
+    {
+        if (isExposed())
+            requestUpdate();
+    }
+
+    void GLWindow::ForwardKey(QKeyEvent* e, bool press)
+    {
+        WinEventHandler* handler = MainHandler();
+        Win* window = GetMainWindow();
+        const QtKeyEvent key{press, e->key(), e->modifiers(), e->text(), e->isAutoRepeat()};
+        for (const KeyForward& f : keys_.Translate(key))
+        {
+            if (!handler)
+                break;
+            switch (f.kind)
+            {
+            case KeyForward::Kind::KeyDown: handler->OnKeyDown(window, f.key, f.modifiers); break;
+            case KeyForward::Kind::KeyUp: handler->OnKeyUp(window, f.key, f.modifiers); break;
+            case KeyForward::Kind::Text: handler->OnTextInput(window, f.text); break;
+            }
+        }
+        e->accept();
+    }
+
+    void GLWindow::keyPressEvent(QKeyEvent* e) { ForwardKey(e, true); }
+
+    void GLWindow::keyReleaseEvent(QKeyEvent* e) { ForwardKey(e, false); }
+
+    // Only the left button reaches the logic, as button 1; moves only while
+    // it is held (the handler checks that too). Positions are already in
+    // points with the origin at the top left.
+    void GLWindow::mousePressEvent(QMouseEvent* e)
+    {
+        if (e->button() != Qt::LeftButton)
+            return;
+        requestActivate();
+        if (WinEventHandler* handler = MainHandler())
+            handler->OnMouseDown(GetMainWindow(), static_cast<int>(e->position().x()),
+                                 static_cast<int>(e->position().y()), 1, ModifierBits(e->modifiers()));
+    }
+
+    void GLWindow::mouseReleaseEvent(QMouseEvent* e)
+    {
+        if (e->button() != Qt::LeftButton)
+            return;
+        if (WinEventHandler* handler = MainHandler())
+            handler->OnMouseUp(GetMainWindow(), static_cast<int>(e->position().x()),
+                               static_cast<int>(e->position().y()), 1, ModifierBits(e->modifiers()));
+    }
+
+    void GLWindow::mouseMoveEvent(QMouseEvent* e)
+    {
+        if (!(e->buttons() & Qt::LeftButton))
+            return;
+        if (WinEventHandler* handler = MainHandler())
+            handler->OnMouseMove(GetMainWindow(), static_cast<int>(e->position().x()),
+                                 static_cast<int>(e->position().y()), ModifierBits(e->modifiers()));
+    }
+
+    // A double click already came as press, release, press, release: the
+    // extra event Qt adds between them is not a second press.
+    void GLWindow::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
+    void GLWindow::focusOutEvent(QFocusEvent* e)
+    {
+        // Releases made elsewhere never arrive here; presses start afresh.
+        keys_.Reset();
+        QWindow::focusOutEvent(e);
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The surface the application draws on: a QWindow with its own OpenGL 3.3
+// core context, embedded in the main window. It runs one frame per update
+// request (the frame callback), and turns Qt's key and mouse events into
+// calls on the main window's event handler.
+
+#include "shell/qt/KeyInput.h"
+
+#include <QOpenGLContext>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace Vantel
+{
+    class GLWindow : public QWindow
+    {
+        Q_OBJECT
+
+    public:
+        GLWindow();
+        ~GLWindow() override;
+
+        // Creates the platform window and the context and makes it current.
+        // False (with the reason) when no OpenGL 3.3 core context can be made.
+        bool CreateContext(QString& error);
+        QOpenGLContext* Context() const { return context_.get(); }
+        bool MakeCurrent();
+
+        // Runs once per update request; it asks for the next frame itself.
+        void SetFrameCallback(std::function<void()> frame) { frame_ = std::move(frame); }
+
+        // The size in pixels of the surface.
+        QSize PixelSize() const;
+
+    protected:
+        bool event(QEvent* e) override;
+        void exposeEvent(QExposeEvent* e) override;
+        void keyPressEvent(QKeyEvent* e) override;
+        void keyReleaseEvent(QKeyEvent* e) override;
+        void mousePressEvent(QMouseEvent* e) override;
+        void mouseReleaseEvent(QMouseEvent* e) override;
+        void mouseMoveEvent(QMouseEvent* e) override;
+        void mouseDoubleClickEvent(QMouseEvent* e) override;
+        void focusOutEvent(QFocusEvent* e) override;
+
+    private:
+        void ForwardKey(QKeyEvent* e, bool press);
+
+        std::unique_ptr<QOpenGLContext> context_;
+        std::function<void()> frame_;
+        KeyForwarder keys_;
+    };
+}

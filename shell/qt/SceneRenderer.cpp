@@ -1,0 +1,108 @@
+#include "shell/qt/SceneRenderer.h"
+
+#include "render/GLProgram.h"
+#include "render/GLTexture.h"
+#include "render/ProgramInstance.h"
+#include "render/Projection.h"
+#include "render/RenderContext.h"
+#include "widgets/Project.h"
+#include "widgets/RootWidget.h"
+#include "widgets/WorkSpaceManager.h"
+
+#include <exception>
+
+namespace Vantel
+{
+    SceneRenderer::SceneRenderer(RenderContext& context, gpu::View& view) : context_(context), view_(view) {}
+
+    SceneRenderer::~SceneRenderer() = default;
+
+    GLTexture* SceneRenderer::SplashTexture()
+    {
+        if (!splashLoaded_)
+        {
+            splashLoaded_ = true;
+            try
+            {
+                splashTexture_ = Resource<GLTexture>("splash.png", 1).Get();
+                splashProgram_ = std::make_unique<ProgramInstance>("Splash", BlendMode::Disabled(),
+                                                                   Resource<GLProgram>("splash"));
+            }
+            catch (const std::exception&)
+            {
+                // No splash image: the splash frames stay black.
+                splashTexture_ = nullptr;
+            }
+        }
+        return splashTexture_;
+    }
+
+    glm::ivec2 SceneRenderer::GetSplashTextureSize()
+    {
+        GLTexture* texture = SplashTexture();
+        return texture ? glm::ivec2(texture->GetWidth(), texture->GetHeight()) : glm::ivec2(0);
+    }
+
+    void SceneRenderer::ResizeGlow(glm::ivec2) {}
+
+    void SceneRenderer::BeginScreen(const char* label, glm::ivec2 screenPixels)
+    {
+        BeginScreenPass(label, view_, context_, float(screenPixels.x), float(screenPixels.y));
+        screenPassOpen_ = true;
+    }
+
+    void SceneRenderer::DrawSplash(glm::ivec2 screenPixels, const SplashLayout* layout, float fade,
+                                   const std::string&)
+    {
+        BeginScreen("SplashScreen", screenPixels);
+        GLTexture* texture = SplashTexture();
+        if (layout && texture && splashProgram_)
+        {
+            glm::mat4 viewProj;
+            GetProjection(viewProj, true);
+            ProgramInstance& p = *splashProgram_;
+            p.Bind(context_);
+            p.SetTexture(context_, "Tex", 0, texture);
+            p.SetFloat(context_, "x", layout->x);
+            p.SetFloat(context_, "y", layout->y);
+            p.SetFloat(context_, "w", layout->w);
+            p.SetFloat(context_, "h", layout->h);
+            p.SetFloat(context_, "Fade", fade);
+            p.SetViewProj(context_, viewProj);
+            context_.DrawUnitQuad();
+        }
+        // The version text comes with the text renderer.
+        context_.EndRenderPass();
+        screenPassOpen_ = false;
+    }
+
+    void SceneRenderer::DrawScene()
+    {
+        BeginScreen("Panels and Overlay", glm::ivec2(view_.drawableSize().width, view_.drawableSize().height));
+        Project* project = Project::GetCurrent();
+        RootWidget* root = project ? project->GetRoot() : nullptr;
+        if (!root)
+            return;
+        glm::mat4 viewProj;
+        GetProjection(viewProj, true);
+        root->DrawPlayDrag(context_, viewProj);
+        if (WorkSpaceManager* manager = root->GetWorkSpaceManager())
+            manager->Draw(context_, viewProj);
+        root->DrawSelectionRect(context_, viewProj);
+    }
+
+    void SceneRenderer::DrawOverlay(glm::ivec2 screenPixels, glm::vec2, bool)
+    {
+        if (!screenPassOpen_)
+            BeginScreen("Panels and Overlay", screenPixels);
+        // The overlays are laid out in points at scale 1.
+        glm::mat4 viewProj;
+        GetProjection(viewProj, false);
+        // The empty-project hint and the error lines come with the text
+        // renderer; the panels with the editor.
+        if (Widget* panels = GetPanelManager(); panels && panels->IsVisible())
+            panels->Draw(context_, viewProj);
+        context_.EndRenderPass();
+        screenPassOpen_ = false;
+    }
+}

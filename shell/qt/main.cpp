@@ -1,0 +1,40 @@
+// The desktop application: Qt's main loop around the front end.
+
+#include "shell/Platform.h"
+#include "shell/qt/FrontEnd.h"
+
+#include <QApplication>
+#include <QSurfaceFormat>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    Vantel::InitStartTime();
+    // Our arguments as given: Qt removes the options it knows from argv, and
+    // an option the application does not know must be refused, not eaten.
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantel"));
+    QApplication::setOrganizationDomain(QStringLiteral("vantel.org"));
+    QApplication::setDesktopFileName(QStringLiteral("vantel"));
+    // Numbers in files and captions never follow the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+
+    Vantel::FrontEnd frontEnd;
+    if (!frontEnd.Start(args))
+    {
+        // No GPU: an empty window, and nothing of the application runs.
+        return QApplication::exec();
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,71 @@
+// Frame pacing: frames in flight and the frame-rate cap.
+
+#include "shell/qt/FramePacer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <deque>
+#include <thread>
+
+using namespace Vantel;
+using namespace std::chrono_literals;
+
+namespace
+{
+    TEST(FramePacer, NeverMoreThanThreeFramesInFlight)
+    {
+        FramePacer pacer;
+        std::atomic<int> started{0};
+        std::atomic<bool> done{false};
+        // The GPU finishes frames on another thread, slower than they start.
+        std::thread gpu([&] {
+            int completed = 0;
+            while (completed < 50)
+            {
+                if (pacer.FramesInFlight() > 0)
+                {
+                    std::this_thread::sleep_for(1ms);
+                    pacer.FrameCompleted();
+                    ++completed;
+                }
+                else if (done)
+                    break;
+                else
+                    std::this_thread::yield();
+            }
+        });
+        for (int i = 0; i < 50; ++i)
+        {
+            pacer.BeginFrame();
+            ++started;
+            EXPECT_LE(pacer.FramesInFlight(), FramePacer::MaxFramesInFlight);
+        }
+        done = true;
+        gpu.join();
+        EXPECT_EQ(started, 50);
+        EXPECT_EQ(pacer.MostFramesInFlight(), FramePacer::MaxFramesInFlight);
+    }
+
+    TEST(FramePacer, CompletionWithoutAFrameInFlightIsIgnored)
+    {
+        FramePacer pacer;
+        pacer.FrameCompleted();
+        EXPECT_EQ(pacer.FramesInFlight(), 0);
+        pacer.BeginFrame();
+        EXPECT_EQ(pacer.FramesInFlight(), 1);
+    }
+
+    TEST(FramePacer, CapsFrameStartsAtSixtyASecond)
+    {
+        FramePacer pacer;
+        const auto t0 = FramePacer::Clock::time_point{} + 100s;
+        EXPECT_EQ(pacer.DelayBeforeNextFrame(t0), FramePacer::Clock::duration::zero());
+        pacer.MarkFrameStart(t0);
+        const auto period = std::chrono::duration_cast<FramePacer::Clock::duration>(1.0s / 60.0);
+        EXPECT_EQ(pacer.DelayBeforeNextFrame(t0), period);
+        EXPECT_EQ(pacer.DelayBeforeNextFrame(t0 + 10ms), period - 10ms);
+        EXPECT_EQ(pacer.DelayBeforeNextFrame(t0 + period), FramePacer::Clock::duration::zero());
+        EXPECT_EQ(pacer.DelayBeforeNextFrame(t0 + 1s), FramePacer::Clock::duration::zero());
+    }
+}

@@ -214,6 +214,24 @@ namespace
         EXPECT_EQ(glowImage.pixel(4, 4)[0], 0);
     }
 
+    TEST_F(Drawing, PassOverAnEmptyTextureDrawsNothingAndFailsNothing)
+    {
+        // A target sized from a window too small for it (a quarter of 3 pixels is 0).
+        GLTexture quarter(5);
+        quarter.Create2D(3 / 4, 3 / 4, 80);
+        ASSERT_FALSE(quarter.GetTexture());
+        GLFramebuffer fb(&quarter, ClearOptions{1, {0, 0, 0, 0}});
+        ProgramInstance rect("Selection", BlendMode::Alpha(), Resource<GLProgram>("rect"));
+        context.SetViewport(0, 0, 0, 0);
+        fb.Bind(context);
+        EXPECT_EQ(context.GetRenderEncoder(), nullptr);
+        DrawRect(rect, {0, 0, 1, 1}, {1, 1, 1, 1});
+        fb.Unbind(context);
+        context.CommitRenderCommands();
+        EXPECT_EQ(device->trace().errors().size(), 1u); // the refused pass
+        device->trace().clear();
+    }
+
     TEST_F(Drawing, FencedBufferFrameReachesTheTextureUnswapped)
     {
         // A 4 x 2 BGRA frame: left half red, right half blue; bottom row green.

@@ -9,7 +9,7 @@
 #include "shell/AppBindings.h"
 #include "shell/qt/FramePacer.h"
 #include "shell/qt/ProjectFileCommands.h"
-#include "shell/qt/ProjectScene.h"
+#include "shell/AppProjectScene.h"
 #include "shell/qt/QtPasteboard.h"
 #include "shell/qt/QtPlatformUi.h"
 

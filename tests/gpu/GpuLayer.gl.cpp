@@ -313,4 +313,27 @@ namespace
         EXPECT_FALSE(queue->commandBuffer()->renderCommandEncoder(RenderPassDescriptor{}));
         device->trace().clear();
     }
+
+    TEST_F(GpuLayer, ObjectsMadeBeforeTheContextExistsAreFilledOnFirstUse)
+    {
+        // A device for a context owned elsewhere, which is not available yet.
+        bool available = false;
+        DeviceOptions options;
+        options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
+        auto late = CreateDeviceForCurrentContext({[&] { return available && device->drawsPixels(); }}, options);
+        TextureDescriptor d;
+        d.width = 2;
+        d.height = 1;
+        auto t = late->newTexture(d);
+        ASSERT_TRUE(t);
+        const uint8_t pixels[8] = {1, 2, 3, 4, 250, 251, 252, 253};
+        t->replaceRegion({{0, 0, 0}, {2, 1, 1}}, 0, 0, pixels, 8, 8);
+        EXPECT_TRUE(ReadPixels(*late, *t).empty()); // nothing to read without a context
+        // The headless device's context is current on this thread: let the late device use it.
+        available = true;
+        Image image = ReadPixels(*late, *t);
+        ASSERT_EQ(image.width, 2);
+        ExpectPixel(image, 0, 0, {1, 2, 3, 4}, 0);
+        ExpectPixel(image, 1, 0, {250, 251, 252, 253}, 0);
+    }
 }

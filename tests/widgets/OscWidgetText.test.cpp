@@ -4,6 +4,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -42,7 +46,7 @@ std::string Describe(const Xli::Value& v)
     case Xli::ValueType::Undefined: return "none";
     case Xli::ValueType::Integer: return "i:" + std::to_string(v.ToInt());
     case Xli::ValueType::Int64: return "h:" + std::to_string(v.ToInt64());
-    case Xli::ValueType::Double: return "d:" + std::to_string(v.ToDouble());
+    case Xli::ValueType::Double: return "d:" + Xli::FormatFixed(v.ToDouble(), 6); // C form in any locale
     case Xli::ValueType::String: return "s:" + v.GetString();
     default: return "?";
     }
@@ -81,20 +85,34 @@ TEST(OscWidgetText, TokensBecomeIntegersDoublesOrTexts)
     ExpectTokens();
 }
 
+// Switches LC_NUMERIC to a German locale (decimal comma), compiling one into
+// a private folder when the system has none installed.
+bool UseCommaLocale(const std::string& folder)
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        return true;
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return false;
+    setenv("LOCPATH", folder.c_str(), 1);
+    const bool ok = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return ok;
+}
+
 TEST(OscWidgetText, TokensIgnoreADecimalCommaLocale)
 {
-    const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    bool set = false;
-    for (const char* l : locales)
-        if (std::setlocale(LC_NUMERIC, l)) {
-            set = true;
-            break;
-        }
-    if (!set)
-        GTEST_SKIP() << "no decimal-comma locale installed";
+    char pattern[] = "/tmp/vantel-osc-locale-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const bool comma = UseCommaLocale(pattern);
+    std::filesystem::remove_all(pattern);
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 0.5);
+    EXPECT_STREQ(printed, "0,5"); // the locale really is in effect
     ExpectTokens();
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(OscWidgetText, TokensSplitAtRunsOfSpaces)

@@ -333,7 +333,7 @@ namespace Vantel
             auto page = New<WorkSpace>(this);
             pages_.push_back(page);
             AddChild(page);
-            MoveChildTo(page, GetChildCount() - 1); // before the overlay
+            MoveChildTo(page, IndexOfChild(overlay_.Get())); // before the overlay
         }
         FlushRemovedChildren();
         for (size_t i = 0; i < GetChildren().size(); ++i)

@@ -31,7 +31,8 @@ namespace Vantel::Editable
         {
             try
             {
-                return pad.GetProperty(id).ToFloat();
+                Xli::Value v;
+                return pad.TryGetValue(id, v) ? v.ToFloat() : 0.0f;
             }
             catch (const Xli::Exception&)
             {
@@ -102,20 +103,15 @@ namespace Vantel::Editable
     {
         int channel = Property::ChannelOf(bindingProperty);
         PropertyId kind = Property::OnChannel(bindingProperty, 0);
+        auto stored = [this, channel](PropertyId end) {
+            Xli::Value v;
+            TryGetValue(Property::OnChannel(end, channel), v);
+            return v;
+        };
         if (kind == Property::MidiNote)
-            return XYPadGeometry::RangeToMidi(GetProperty(Property::MidiVelLow | channel),
-                                              HasProperty(Property::MidiVelHigh | channel)
-                                                  ? GetProperty(Property::MidiVelHigh | channel)
-                                                  : Xli::Value(),
-                                              value);
+            return XYPadGeometry::RangeToMidi(stored(Property::MidiVelLow), stored(Property::MidiVelHigh), value);
         if (kind == Property::MidiCC)
-            return XYPadGeometry::RangeToMidi(HasProperty(Property::MidiValLow | channel)
-                                                  ? GetProperty(Property::MidiValLow | channel)
-                                                  : Xli::Value(),
-                                              HasProperty(Property::MidiValHigh | channel)
-                                                  ? GetProperty(Property::MidiValHigh | channel)
-                                                  : Xli::Value(),
-                                              value);
+            return XYPadGeometry::RangeToMidi(stored(Property::MidiValLow), stored(Property::MidiValHigh), value);
         return OscWidget::ToMidiValue(bindingProperty, value);
     }
 

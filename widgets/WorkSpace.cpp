@@ -5,6 +5,7 @@
 #include "kit/Json.h"
 #include "shell/Platform.h"
 #include "widgets/Pasteboard.h"
+#include "widgets/Project.h"
 #include "widgets/RootWidget.h"
 #include "widgets/WorkSpaceManager.h"
 
@@ -479,8 +480,11 @@ namespace Vantel
     {
         // The child list is frozen while a transition runs: the transition
         // keeps per-child state by index.
-        if (IsTransitionRunning())
+        if (IsTransitionRunning() || !child)
             return;
+        // A page holding a widget hides the hint drawn over an empty project.
+        if (Project* project = Project::GetCurrent())
+            project->SetHasWidgets();
         Widget::AddChild(child);
     }
 

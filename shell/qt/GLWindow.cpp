@@ -34,6 +34,10 @@ namespace Vantel
     {
         setSurfaceType(QSurface::OpenGLSurface);
         setFormat(CoreFormat());
+        releaseTimer_.setSingleShot(true);
+        // The window system sends a repeat's release and press together.
+        releaseTimer_.setInterval(25);
+        connect(&releaseTimer_, &QTimer::timeout, this, [this] { Deliver(keys_.FlushRelease()); });
     }
 
     GLWindow::~GLWindow() = default;
@@ -94,13 +98,25 @@ namespace Vantel
 
     void GLWindow::ForwardKey(QKeyEvent* e, bool press)
     {
+        const QtKeyEvent key{press, e->key(), e->modifiers(), e->text(), e->isAutoRepeat(),
+                             static_cast<unsigned long>(e->timestamp())};
+        Deliver(keys_.Translate(key));
+        if (keys_.HasHeldRelease())
+            releaseTimer_.start();
+        else
+            releaseTimer_.stop();
+        e->accept();
+    }
+
+    void GLWindow::Deliver(const std::vector<KeyForward>& calls)
+    {
         WinEventHandler* handler = MainHandler();
         Win* window = GetMainWindow();
-        const QtKeyEvent key{press, e->key(), e->modifiers(), e->text(), e->isAutoRepeat()};
-        for (const KeyForward& f : keys_.Translate(key))
+        if (!handler)
+            return;
+        Shared<WinEventHandler> keep(handler);
+        for (const KeyForward& f : calls)
         {
-            if (!handler)
-                break;
             switch (f.kind)
             {
             case KeyForward::Kind::KeyDown: handler->OnKeyDown(window, f.key, f.modifiers); break;
@@ -108,7 +124,6 @@ namespace Vantel
             case KeyForward::Kind::Text: handler->OnTextInput(window, f.text); break;
             }
         }
-        e->accept();
     }
 
     void GLWindow::keyPressEvent(QKeyEvent* e) { ForwardKey(e, true); }
@@ -152,7 +167,10 @@ namespace Vantel
 
     void GLWindow::focusOutEvent(QFocusEvent* e)
     {
-        // Releases made elsewhere never arrive here; presses start afresh.
+        // A release already seen still goes up; releases made elsewhere
+        // never arrive here, so presses start afresh.
+        releaseTimer_.stop();
+        Deliver(keys_.FlushRelease());
         keys_.Reset();
         QWindow::focusOutEvent(e);
     }

@@ -8,6 +8,7 @@
 #include "shell/qt/KeyInput.h"
 
 #include <QOpenGLContext>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -48,9 +49,12 @@ namespace Vantel
 
     private:
         void ForwardKey(QKeyEvent* e, bool press);
+        void Deliver(const std::vector<KeyForward>& calls);
 
         std::unique_ptr<QOpenGLContext> context_;
         std::function<void()> frame_;
         KeyForwarder keys_;
+        // Hands on a held-back key release once no repeat press followed it.
+        QTimer releaseTimer_;
     };
 }

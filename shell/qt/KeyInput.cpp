@@ -99,26 +99,52 @@ namespace Vantel
         std::vector<KeyForward> out;
         if (IsModifierKey(e.key) || e.key == 0 || e.key == Qt::Key_unknown)
             return out;
+        if (held_)
+        {
+            // The window system's auto-repeat: a release and a press of the
+            // same key at the same instant. The key stays down.
+            const bool repeat = e.press && PressIdentity(e.key) == PressIdentity(held_->key) &&
+                                e.timestamp == held_->timestamp;
+            if (repeat)
+                held_.reset();
+            else
+                out = FlushRelease();
+        }
         const int mods = ModifierBits(e.modifiers);
         const QString chars = KeyCharacters(e.key, e.modifiers, e.text);
-        const int code = TranslateKeyCode(e.key, chars);
-        const int identity = PressIdentity(e.key);
         if (e.press)
         {
-            pressed_[identity] = code;
+            const int code = TranslateKeyCode(e.key, chars);
+            pressed_[PressIdentity(e.key)] = code;
             out.push_back({KeyForward::Kind::KeyDown, code, mods, {}});
             if (!chars.isEmpty())
                 out.push_back({KeyForward::Kind::Text, 0, 0, chars.toUtf8().toStdString()});
             return out;
         }
-        if (e.autoRepeat)
+        if (e.autoRepeat || !pressed_.count(PressIdentity(e.key)))
             return out;
-        const auto press = pressed_.find(identity);
+        held_ = e;
+        return out;
+    }
+
+    std::vector<KeyForward> KeyForwarder::FlushRelease()
+    {
+        if (!held_)
+            return {};
+        const QtKeyEvent e = *held_;
+        held_.reset();
+        return Release(e);
+    }
+
+    std::vector<KeyForward> KeyForwarder::Release(const QtKeyEvent& e)
+    {
+        std::vector<KeyForward> out;
+        const auto press = pressed_.find(PressIdentity(e.key));
         if (press == pressed_.end())
             return out;
         const int pressedCode = press->second;
         pressed_.erase(press);
-        out.push_back({KeyForward::Kind::KeyUp, pressedCode, mods, {}});
+        out.push_back({KeyForward::Kind::KeyUp, pressedCode, ModifierBits(e.modifiers), {}});
         return out;
     }
 }

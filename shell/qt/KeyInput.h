@@ -9,7 +9,10 @@
 // - Shift+Tab arrives as Backtab with no text: it is Tab (9) with "\t".
 // - Modifier keys have events of their own: they are dropped.
 // - A held key repeats as release+press pairs: the repeated releases are
-//   dropped, the repeated presses kept, so a held key stays down.
+//   dropped, the repeated presses kept, so a held key stays down. Qt marks
+//   such pairs only when the press has already arrived; so a release waits
+//   (FlushRelease) until it is clear that no press of the same instant
+//   follows.
 // - A press consumed by a menu shortcut still delivers its release: a
 //   release whose press was not forwarded is dropped, so the command does
 //   not run a second time through the frame's key-up handling.
@@ -20,6 +23,7 @@
 #include <QtGlobal>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,7 @@ namespace Vantel
         Qt::KeyboardModifiers modifiers;
         QString text;
         bool autoRepeat = false;
+        unsigned long timestamp = 0; // milliseconds, as the window system gives them
     };
 
     // What reaches the event handler for one Qt key event.
@@ -68,11 +73,23 @@ namespace Vantel
     class KeyForwarder
     {
     public:
+        // A release is held back: its key-up comes from FlushRelease, or
+        // with the next event that is not the press repeating it.
         std::vector<KeyForward> Translate(const QtKeyEvent& e);
-        // Forgets every pressed key (the window lost the focus).
-        void Reset() { pressed_.clear(); }
+        bool HasHeldRelease() const { return held_.has_value(); }
+        // The key-up of the release held back, if any.
+        std::vector<KeyForward> FlushRelease();
+        // Forgets every pressed key and the held release (the window lost the focus).
+        void Reset()
+        {
+            pressed_.clear();
+            held_.reset();
+        }
 
     private:
+        std::vector<KeyForward> Release(const QtKeyEvent& e);
+
+        std::optional<QtKeyEvent> held_;
         std::map<int, int> pressed_; // Qt key -> the code its press went down with
     };
 }

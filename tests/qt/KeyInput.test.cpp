@@ -84,10 +84,10 @@ namespace
 
     // A compact log of what reaches the handler: "d9/1" key down 9 with
     // modifiers 1, "u9/1" key up, "t<text>" text.
-    std::string Feed(KeyForwarder& keys, const QtKeyEvent& e)
+    std::string Log(const std::vector<KeyForward>& calls)
     {
         std::string log;
-        for (const KeyForward& f : keys.Translate(e))
+        for (const KeyForward& f : calls)
         {
             if (!log.empty())
                 log += ' ';
@@ -101,14 +101,25 @@ namespace
         return log;
     }
 
-    QtKeyEvent Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}, bool repeat = false)
+    // One event, then whatever the held release gives once no repeat follows.
+    std::string Feed(KeyForwarder& keys, const QtKeyEvent& e)
     {
-        return QtKeyEvent{true, key, mods, std::move(text), repeat};
+        std::vector<KeyForward> calls = keys.Translate(e);
+        for (const KeyForward& f : keys.FlushRelease())
+            calls.push_back(f);
+        return Log(calls);
     }
 
-    QtKeyEvent Release(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}, bool repeat = false)
+    QtKeyEvent Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}, bool repeat = false,
+                     unsigned long time = 0)
     {
-        return QtKeyEvent{false, key, mods, std::move(text), repeat};
+        return QtKeyEvent{true, key, mods, std::move(text), repeat, time};
+    }
+
+    QtKeyEvent Release(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}, bool repeat = false,
+                       unsigned long time = 0)
+    {
+        return QtKeyEvent{false, key, mods, std::move(text), repeat, time};
     }
 
     struct SequenceCase
@@ -166,6 +177,32 @@ namespace
             SequenceCase{"NonAsciiText", {Press(Qt::Key_Adiaeresis, None, QString::fromUtf8("\xc3\xa4"))},
                          {"d0/0 t\xc3\xa4"}}),
         [](const auto& info) { return std::string(info.param.name); });
+
+    // Auto-repeat that Qt did not mark: a release and a press of the same
+    // instant are a repeat, so no key-up comes until the real release.
+    TEST(KeyForwarder, UnmarkedRepeatPairKeepsTheKeyDown)
+    {
+        KeyForwarder keys;
+        EXPECT_EQ(Log(keys.Translate(Press(Qt::Key_Left, None, {}, false, 100))), "d37/0");
+        EXPECT_EQ(Log(keys.Translate(Release(Qt::Key_Left, None, {}, false, 600))), "");
+        EXPECT_TRUE(keys.HasHeldRelease());
+        EXPECT_EQ(Log(keys.Translate(Press(Qt::Key_Left, None, {}, false, 600))), "d37/0");
+        EXPECT_FALSE(keys.HasHeldRelease());
+        EXPECT_EQ(Log(keys.Translate(Release(Qt::Key_Left, None, {}, false, 640))), "");
+        EXPECT_EQ(Log(keys.FlushRelease()), "u37/0");
+        EXPECT_EQ(Log(keys.FlushRelease()), "");
+    }
+
+    // A held release goes up before any other key's event, in order.
+    TEST(KeyForwarder, HeldReleaseGoesUpBeforeTheNextKey)
+    {
+        KeyForwarder keys;
+        EXPECT_EQ(Log(keys.Translate(Press(Qt::Key_A, Shift, "A", false, 10))), "d65/1 tA");
+        EXPECT_EQ(Log(keys.Translate(Release(Qt::Key_A, Shift, "A", false, 20))), "");
+        // Same instant but another key: not a repeat.
+        EXPECT_EQ(Log(keys.Translate(Press(Qt::Key_B, Shift, "B", false, 20))), "u65/1 d66/1 tB");
+        EXPECT_EQ(Log(keys.Translate(Press(Qt::Key_B, Shift, "B", true, 30))), "d66/1 tB");
+    }
 
     TEST(KeyForwarder, ResetForgetsPressesSoTheirReleasesAreDropped)
     {

@@ -249,21 +249,28 @@ std::vector<int> OscWidget::ReadMidiNumbers(PropertyId id) const
 void OscWidget::RebuildMidiBindings(PropertyId valueProperty, const MidiPropertyTriple& triple)
 {
     // Channels outside 1-16 and numbers outside 0-127 can carry nothing:
-    // they are left out rather than wrapped into other bytes.
-    std::vector<int> channels;
-    for (int ch : ReadMidiNumbers(triple.channel))
-        if (ch >= 1 && ch <= 16)
-            channels.push_back(ch);
+    // they are left out rather than wrapped into other bytes. A number listed
+    // again adds nothing, so the list stays within 16 x 128 x 2 bindings
+    // whatever a project file holds.
+    auto distinctInRange = [this](PropertyId id, int low, int high) {
+        std::vector<int> numbers;
+        std::vector<bool> seen(std::size_t(high) + 1, false);
+        for (int n : ReadMidiNumbers(id)) {
+            if (n < low || n > high || seen[std::size_t(n)])
+                continue;
+            seen[std::size_t(n)] = true;
+            numbers.push_back(n);
+        }
+        return numbers;
+    };
+    const std::vector<int> channels = distinctInRange(triple.channel, 1, 16);
 
     std::vector<MidiDest> next;
     if (!channels.empty()) {
         auto append = [&](PropertyId numbers, uint8_t kind) {
-            for (int n : ReadMidiNumbers(numbers)) {
-                if (n < 0 || n > 127)
-                    continue;
+            for (int n : distinctInRange(numbers, 0, 127))
                 for (int ch : channels)
                     next.push_back(MidiDest{uint8_t(ch), uint8_t(n), kind});
-            }
         };
         append(triple.controller, MidiDest::ControlChange);
         append(triple.note, MidiDest::Note);

@@ -225,6 +225,7 @@ TEST_F(OscWidgetTest, MidiNumbersOutOfRangeAreLeftOut)
         {"-1", "7", {}},
         {"16", "127 128 0", {{16, 127, MidiDest::ControlChange}, {16, 0, MidiDest::ControlChange}}},
         {"2,3", "1", {{2, 1, MidiDest::ControlChange}}},
+        {"4 4 5", "9 9", {{4, 9, MidiDest::ControlChange}, {5, 9, MidiDest::ControlChange}}},
     };
     for (const Case& c : cases) {
         auto w = std::make_unique<BoundWidget>();
@@ -240,6 +241,22 @@ TEST_F(OscWidgetTest, MidiNumbersOutOfRangeAreLeftOut)
         for (const Bytes& b : midiState->sent)
             EXPECT_NE(b[1], 44) << c.controllers;
     }
+}
+
+TEST_F(OscWidgetTest, RepeatedMidiNumbersFromAFileStayBounded)
+{
+    // A hostile project: 200000 channels times 200000 controllers would be
+    // 4e10 bindings if repeats counted.
+    std::string ones, sevens;
+    for (int i = 0; i < 200000; ++i) {
+        ones += "1 ";
+        sevens += "7 ";
+    }
+    auto w = std::make_unique<BoundWidget>();
+    w->SetProperty(Property::MidiCh, Xli::Value(ones));
+    w->SetProperty(Property::MidiCC, Xli::Value(sevens));
+    EXPECT_EQ(w->GetMidiBindingMap().at(BoundWidget::Value),
+              (std::vector<MidiDest>{{1, 7, MidiDest::ControlChange}}));
 }
 
 TEST_F(OscWidgetTest, ReceivedMidiSetsTheValueWithoutEchoingIt)

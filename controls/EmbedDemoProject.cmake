@@ -1,0 +1,40 @@
+# Writes a C++ source holding the demonstration project's text in pieces of
+# raw string literals, with its length and a few of its characters for the
+# program's check that the text is the one it was built with.
+#   cmake -DINPUT=<project file> -DOUTPUT=<.cpp> -P EmbedDemoProject.cmake
+file(READ "${INPUT}" text)
+string(LENGTH "${text}" length)
+if(length EQUAL 0)
+  message(FATAL_ERROR "The demonstration project ${INPUT} is empty")
+endif()
+string(FIND "${text}" ")vantel\"" clash)
+if(NOT clash EQUAL -1)
+  message(FATAL_ERROR "The demonstration project holds the literal's closing mark")
+endif()
+
+set(piece_size 8000)
+set(out "// Generated from ${INPUT}: do not edit.\n")
+string(APPEND out "#include \"controls/DemoProject.h\"\n\nnamespace Vantel::DemoProjectText\n{\n")
+string(APPEND out "    const char* const Pieces[] = {\n")
+set(offset 0)
+set(count 0)
+while(offset LESS length)
+  string(SUBSTRING "${text}" ${offset} ${piece_size} piece)
+  string(APPEND out "        R\"vantel(${piece})vantel\",\n")
+  math(EXPR offset "${offset} + ${piece_size}")
+  math(EXPR count "${count} + 1")
+endwhile()
+string(APPEND out "    };\n    const int PieceCount = ${count};\n    const size_t Length = ${length};\n")
+
+# The characters at eight fixed fractions of the text.
+string(APPEND out "    const CheckPoint CheckPoints[] = {\n")
+foreach(eighth RANGE 0 7)
+  math(EXPR position "${length} * ${eighth} / 8")
+  string(SUBSTRING "${text}" ${position} 1 c)
+  string(HEX "${c}" hex)
+  string(APPEND out "        {${position}, '\\x${hex}'},\n")
+endforeach()
+string(APPEND out "    };\n    const int CheckPointCount = 8;\n}\n")
+file(WRITE "${OUTPUT}.tmp" "${out}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

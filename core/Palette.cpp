@@ -1,8 +1,10 @@
 #include "core/Palette.h"
 
+#include "core/UserConfig.h"
 #include "kit/Exception.h"
 #include "kit/File.h"
 #include "kit/Json.h"
+#include "shell/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +118,63 @@ namespace Vantel
         catch (const Xli::Exception& e)
         {
             XLI_THROW("Failed to import palette from " + path + ": " + e.GetMessage());
+        }
+    }
+
+    namespace
+    {
+        FileDialogOptions PaletteDialog(const char* title)
+        {
+            FileDialogOptions options;
+            options.Title = title;
+            options.DefaultExtension = "pal";
+            options.AddFilter(Palette::FileExtension, Palette::FileDescription);
+            const Xli::String& project = UserConfig::Instance()->project_filename;
+            if (!project.empty())
+            {
+                options.Folder = GetDirectoryPart(project);
+                // Preset with the palette extension: a confirmed dialog must
+                // never write a palette over the project itself.
+                options.FileName = Palette::SuggestedExportName(project);
+            }
+            else
+                options.Folder = GetDocumentsFolder();
+            return options;
+        }
+    }
+
+    bool Palette::ExportWithDialog() const
+    {
+        std::string path;
+        if (!ShowSaveDialog(nullptr, PaletteDialog(ExportTitle), path))
+            return false;
+        try
+        {
+            SaveFile(path);
+            return true;
+        }
+        catch (const Xli::Exception& e)
+        {
+            MessageBox(nullptr, "Export Failed", "Failed to export palette to\n" + path + "\n" + e.GetMessage(),
+                       MessageBoxKind::Ok);
+            return false;
+        }
+    }
+
+    bool Palette::ImportWithDialog()
+    {
+        std::string path;
+        if (!ShowOpenDialog(nullptr, PaletteDialog(ImportTitle), path))
+            return false;
+        try
+        {
+            LoadFile(path);
+            return true;
+        }
+        catch (const Xli::Exception& e)
+        {
+            MessageBox(nullptr, "Import Failed", e.GetMessage(), MessageBoxKind::Ok);
+            return false;
         }
     }
 

@@ -56,6 +56,13 @@ namespace Vantel
         // file and leaves the palette unchanged.
         void LoadFile(const Xli::String& path);
 
+        // The export and import commands: a save or open dialog for ".pal"
+        // files, started in the open project's folder (else the Documents
+        // folder). A failure is shown in a message box and changes nothing.
+        // True when a file was written or read.
+        bool ExportWithDialog() const;
+        bool ImportWithDialog();
+
         // The file name an export proposes for a project file: its base name
         // with ".pal" ("X.plt" -> "X.pal"), "Palette.pal" when there is none.
         static Xli::String SuggestedExportName(const Xli::String& projectPath);

@@ -1,8 +1,10 @@
 #include "widgets/EditableWidget.h"
 
+#include "core/Palette.h"
 #include "kit/Exception.h"
 #include "render/ProgramInstance.h"
 #include "render/RenderContext.h"
+#include "render/TextRenderer.h"
 #include "shell/Platform.h"
 #include "widgets/EditorHooks.h"
 #include "widgets/RootWidget.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace Vantel
 {
@@ -183,6 +186,85 @@ namespace Vantel
         SetProperty(Property::AutoSize, Xli::Value(false), ChangeSource::Local);
         SetProperty(Property::FontColor, Xli::Value(int32_t(4)), ChangeSource::Local);
         SetProperty(Property::Bold, Xli::Value(false), ChangeSource::Local);
+    }
+
+    // ---- Text ----
+
+    EditableWidget::TextPlacement EditableWidget::GetTextPlacement() const
+    {
+        auto read = [this](PropertyId id, auto fallback) {
+            try
+            {
+                if constexpr (std::is_same_v<decltype(fallback), bool>)
+                    return GetProperty(id).ToBool();
+                else if constexpr (std::is_same_v<decltype(fallback), int>)
+                    return GetProperty(id).ToInt();
+                else
+                    return GetProperty(id).ToFloat();
+            }
+            catch (const Xli::Exception&)
+            {
+                return fallback;
+            }
+        };
+        constexpr int middle = 16, left = 1, centre = 2, right = 4;
+        TextPlacement t;
+        t.size = read(Property::FontSize, 0.0f);
+        t.bold = read(Property::Bold, false);
+        Palette* palette = Palette::GetGlobal();
+        Xli::Value index;
+        bool haveIndex = TryGetValue(Property::FontColor, index);
+        int colorIndex = 0;
+        try
+        {
+            colorIndex = haveIndex ? index.ToInt() : 0;
+        }
+        catch (const Xli::Exception&)
+        {
+            haveIndex = false;
+        }
+        t.color = (palette && haveIndex) ? palette->GetColor(colorIndex) : Palette::FallbackColor;
+        t.color.a = GetDrawOpacity();
+
+        if (read(Property::AutoSize, false))
+        {
+            t.flags = centre | middle;
+            t.size = -1.0f;
+            t.inset = read(Property::Margin, 4.0f);
+            return t;
+        }
+        float margin = read(Property::Margin, 4.0f);
+        switch (read(Property::Align, 1))
+        {
+        case 0:
+            t.flags = left | middle;
+            t.inset = margin;
+            break;
+        case 2:
+            t.flags = right | middle;
+            t.inset = -margin;
+            break;
+        default:
+            t.flags = centre | middle;
+            t.inset = 0.0f;
+            break;
+        }
+        return t;
+    }
+
+    void EditableWidget::DrawText(RenderContext& context, const glm::mat4& viewProj, const Xli::String& text,
+                                  const Rect& rect)
+    {
+        if (text.empty() || !context.GetRenderEncoder())
+            return;
+        TextPlacement t = GetTextPlacement();
+        IntRect r{int(rect.x0), int(rect.y0), int(rect.x1), int(rect.y1)};
+        RgbaColor color(t.color.r, t.color.g, t.color.b, t.color.a);
+        TextRenderer& renderer = TextRenderer::Instance();
+        if (t.bold)
+            renderer.DrawBoldTextSized(viewProj, r, color, text, t.flags, t.size, glm::vec2(t.inset, 0.0f));
+        else
+            renderer.DrawTextSized(viewProj, r, color, text, t.flags, t.size, glm::vec2(t.inset, 0.0f));
     }
 
     // ---- Routing ----

@@ -79,6 +79,19 @@ namespace Vantel
         // Font size 16, centred, margin 4, no auto size, font colour 4, not bold.
         void SetDefaultFontProperties();
 
+        // How DrawText places a text with the widget's text settings.
+        struct TextPlacement
+        {
+            float size = 0.0f;  // -1 fits the text to the rectangle
+            float inset = 0.0f; // horizontal margin passed to the renderer
+            int flags = 0;      // the renderer's alignment flags
+            bool bold = false;
+            glm::vec4 color{1.0f};
+        };
+        TextPlacement GetTextPlacement() const;
+        // Draws a text in the rectangle with the widget's text settings.
+        void DrawText(RenderContext& context, const glm::mat4& viewProj, const Xli::String& text, const Rect& rect);
+
         // Widget overrides: input goes to the play operations in play mode and
         // to the editing behaviour in edit mode.
         bool HitTest(glm::vec2 point) override;

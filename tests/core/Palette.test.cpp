@@ -1,8 +1,10 @@
 #include "core/Palette.h"
 
+#include "core/UserConfig.h"
 #include "kit/Exception.h"
 #include "kit/File.h"
 #include "kit/Json.h"
+#include "shell/ScriptedPlatformUi.h"
 
 #include <gtest/gtest.h>
 
@@ -180,4 +182,54 @@ TEST(Palette, SuggestedExportName)
     EXPECT_EQ(Palette::SuggestedExportName("/home/u/Show.plt"), "Show.pal");
     EXPECT_EQ(Palette::SuggestedExportName("Show"), "Show.pal");
     EXPECT_EQ(Palette::SuggestedExportName(""), "Palette.pal");
+}
+
+TEST_F(PaletteFiles, DialogsStartAtTheProjectAndReportFailures)
+{
+    UserConfig* config = UserConfig::Instance();
+    Xli::String savedProject = config->project_filename;
+    config->project_filename = (dir / "Show.plt").string();
+    std::ofstream((dir / "Show.plt").string()) << "{\"project\": true}";
+    ScriptedPlatformUi ui;
+    ScopedPlatformUi scope(ui);
+
+    Palette p;
+    std::string path = (dir / "Show.pal").string();
+    ui.QueueDialog(ScriptedPlatformUi::DialogKind::Save, path);
+    EXPECT_TRUE(p.ExportWithDialog());
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    const FileDialogOptions& o = ui.Dialogs()[0].Options;
+    EXPECT_EQ(o.Title, "Export palette");
+    EXPECT_EQ(o.Folder, dir.string());
+    EXPECT_EQ(o.FileName, "Show.pal") << "never the project's own name";
+    ASSERT_EQ(o.Filters.size(), 1u);
+    EXPECT_EQ(o.Filters[0].Extension, ".pal");
+    EXPECT_EQ(o.Filters[0].Description, "Palette File");
+    EXPECT_EQ(Xli::File::ReadAllText(path), DefaultText);
+    EXPECT_EQ(Xli::File::ReadAllText((dir / "Show.plt").string()), "{\"project\": true}");
+
+    // Cancelled: nothing happens.
+    ui.QueueDialog(ScriptedPlatformUi::DialogKind::Open, std::nullopt);
+    p.Add({0, 0, 0, 1});
+    EXPECT_FALSE(p.ImportWithDialog());
+    EXPECT_EQ(p.Count(), 6);
+
+    // A bad file: a message, the palette as it was.
+    ui.QueueDialog(ScriptedPlatformUi::DialogKind::Open, Write("bad.pal", "[[1, 2"));
+    ui.QueueAnswer(MessageBoxResult::Ok, "Import Failed");
+    EXPECT_FALSE(p.ImportWithDialog());
+    EXPECT_EQ(p.Count(), 6);
+    EXPECT_EQ(ui.Dialogs().back().Options.Title, "Import palette");
+
+    ui.QueueDialog(ScriptedPlatformUi::DialogKind::Open, path);
+    EXPECT_TRUE(p.ImportWithDialog());
+    EXPECT_EQ(p.Count(), 5);
+    EXPECT_TRUE(ui.Unexpected().empty());
+
+    // Without a project the dialogs start in the Documents folder.
+    config->project_filename.clear();
+    ui.QueueDialog(ScriptedPlatformUi::DialogKind::Save, std::nullopt);
+    EXPECT_FALSE(p.ExportWithDialog());
+    EXPECT_EQ(ui.Dialogs().back().Options.Folder, GetDocumentsFolder());
+    config->project_filename = savedProject;
 }

@@ -1,5 +1,6 @@
 #include "EditingSupport.h"
 
+#include "core/Palette.h"
 #include "widgets/EditorHooks.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +154,50 @@ TEST_F(EditableTest, SnapToMultiple)
         EXPECT_FLOAT_EQ(EditableWidget::SnapToMultiple(c.x, c.s, c.g), c.expected) << c.x;
     // A zero height from a file cannot give an aspect ratio: plain snapping.
     EXPECT_EQ(EditableWidget::SnapResize({100, 50}, {200, 0}, 16, true, false), glm::vec2(96, 48));
+}
+
+TEST_F(EditableTest, TextPlacementFollowsTheTextSettings)
+{
+    Palette palette;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<PropertyId, Value>> settings;
+        int flags;
+        float size;
+        float inset;
+    };
+    const Case cases[] = {
+        {"defaults", {}, 18, 16, 0},
+        {"left", {{Property::Align, Value(0)}, {Property::Margin, Value(6.0)}}, 17, 16, 6},
+        {"right", {{Property::Align, Value(2)}}, 20, 16, -4},
+        {"unknown align", {{Property::Align, Value(9)}}, 18, 16, 0},
+        {"unreadable align", {{Property::Align, Value("x")}}, 18, 16, 0},
+        {"auto size", {{Property::AutoSize, Value(true)}, {Property::Align, Value(0)}}, 18, -1, 4},
+        {"typed size", {{Property::FontSize, Value("24")}}, 18, 24, 0},
+        {"unreadable size", {{Property::FontSize, Value("big")}, {Property::Margin, Value("m")}}, 18, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        auto w = New<Control>();
+        w->SetDefaultFontProperties();
+        for (auto& [id, v] : c.settings)
+            w->SetProperty(id, v);
+        auto t = w->GetTextPlacement();
+        EXPECT_EQ(t.flags, c.flags) << c.name;
+        EXPECT_FLOAT_EQ(t.size, c.size) << c.name;
+        EXPECT_FLOAT_EQ(t.inset, c.inset) << c.name;
+    }
+    auto w = New<Control>();
+    w->SetDefaultFontProperties();
+    w->SetProperty(Property::FontColor, Value(2));
+    w->SetProperty(Property::Opacity, Value(0.5));
+    w->SetProperty(Property::Bold, Value(true));
+    auto t = w->GetTextPlacement();
+    EXPECT_TRUE(t.bold);
+    EXPECT_FLOAT_EQ(t.color.r, palette.GetColor(2).r);
+    EXPECT_FLOAT_EQ(t.color.g, palette.GetColor(2).g);
+    EXPECT_FLOAT_EQ(t.color.a, 0.5f);
+    w->SetProperty(Property::FontColor, Value("red"));
+    EXPECT_EQ(glm::vec3(w->GetTextPlacement().color), glm::vec3(1.0f)) << "unreadable colour: white";
 }

@@ -2,6 +2,8 @@
 
 #include "controls/Dial.h"
 #include "controls/Label.h"
+#include "controls/Matrix.h"
+#include "controls/Piano.h"
 #include "controls/Slider.h"
 #include "controls/XYPad.h"
 #include "core/ClassRegistry.h"
@@ -15,5 +17,8 @@ namespace Vantel::Editable
         RegisterClass<Dial>(TypeId::Dial);
         RegisterClass<Pad>(TypeId::Pad);
         RegisterClass<Label>(TypeId::Label);
+        RegisterClass<MatrixOfSliders>(TypeId::MatrixOfSliders);
+        RegisterClass<MatrixOfButtons>(TypeId::MatrixOfButtons);
+        RegisterClass<Piano>(TypeId::Piano);
     }
 }

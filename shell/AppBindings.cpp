@@ -3,6 +3,7 @@
 #include "core/ClassRegistry.h"
 #include "core/Resource.h"
 #include "core/UserConfig.h"
+#include "controls/Button.h"
 #include "controls/PlayableControls.h"
 #include "messaging/Midi.h"
 #include "messaging/Osc.h"
@@ -43,6 +44,7 @@ namespace Vantel
         RegisterProjectClass();
         RegisterWidgetClasses();
         Editable::RegisterPlayableControlClasses();
+        Editable::RegisterContainerClasses();
         UserConfig::Instance()->Load();
         Midi::Get()->Reopen();
     }

@@ -1,5 +1,6 @@
 #include "shell/qt/ProjectFileCommands.h"
 
+#include "controls/DemoProject.h"
 #include "widgets/ProjectFile.h"
 
 #include <filesystem>
@@ -23,9 +24,7 @@ namespace Vantel
         return showErrors ? Vantel::OpenProjectFile(absolute) : Vantel::LoadProjectFile(absolute, false);
     }
 
-    // The demonstration project is not part of the program yet: a new
-    // project stands in.
-    bool ProjectFileCommands::LoadDefaultProject() { return false; }
+    bool ProjectFileCommands::LoadDefaultProject() { return Vantel::LoadDefaultProject(); }
 
     void ProjectFileCommands::NewProject() { Vantel::NewProject(); }
 

@@ -1,0 +1,132 @@
+#pragma once
+
+// The application started headless on a real project: the window is a
+// headless one of 1920 x 1035 points, the settings record, endpoints and MIDI
+// engine are the real ones, the project commands are the project file's own,
+// and frames run on an injected clock. Pointer events go in through the
+// window's event handler, as the desktop would queue them.
+
+#include "controls/Button.h"
+#include "controls/DemoProject.h"
+#include "core/FrameClock.h"
+#include "shell/App.h"
+#include "shell/AppBindings.h"
+#include "shell/AppProjectScene.h"
+#include "shell/Frame.h"
+#include "shell/Handler.h"
+#include "shell/HeadlessWindow.h"
+#include "shell/InputState.h"
+#include "shell/Window.h"
+#include "tests/widgets/ProjectTestSupport.h"
+
+namespace VantelTest
+{
+    // The shell's project commands over the project file functions.
+    class FileCommands : public ProjectCommands
+    {
+    public:
+        bool LoadProjectFile(const std::string& path, bool showErrors) override
+        {
+            return showErrors ? OpenProjectFile(path) : Vantel::LoadProjectFile(path, false);
+        }
+        bool LoadDefaultProject() override { return Vantel::LoadDefaultProject(); }
+        void NewProject() override { Vantel::NewProject(); }
+        void OpenProject() override { Vantel::OpenProject(); }
+        void SaveProject() override { Vantel::SaveProject(); }
+        void SaveProjectAs() override { Vantel::SaveProjectAs(); }
+        bool ConfirmExit() override { return Vantel::ConfirmExit(); }
+    };
+
+    class HeadlessProjectTest : public ProjectTest
+    {
+    protected:
+        void SetUp() override
+        {
+            ProjectTest::SetUp();
+            Editable::RegisterContainerClasses();
+            InputState::Reset();
+            FrameClock::SetSource([this] { return now; });
+            window = Shared<HeadlessWindow>(new HeadlessWindow, Adopt);
+            window->SetViewSize({1920, 1035}, {1920, 1035});
+            app.services = AppServices{&commands, &scene, &settings, &system};
+        }
+
+        void TearDown() override
+        {
+            if (started)
+                App::Shutdown(app);
+            SetMainWindow(nullptr);
+            SetApp(nullptr);
+            FrameClock::SetSource({});
+            InputState::Reset();
+            ProjectTest::TearDown();
+        }
+
+        // Start-up up to the command line: window, classes and settings.
+        void StartUp()
+        {
+            now = 1.0;
+            App::Init(app);
+            App::CreateWindow(app, window.Get());
+            App::RegisterSerializableClasses(app);
+            Editable::RegisterContainerClasses();
+            started = true;
+        }
+
+        void CommandLine(const std::vector<std::string>& args) { App::ParseCommandLine(args, app); }
+
+        // Runs frames until the splash is over.
+        void PassSplash()
+        {
+            FrameAt(now + 0.1);
+            FrameAt(now + SplashDuration + 0.1);
+        }
+
+        void FrameAt(double t)
+        {
+            now = t;
+            App::DrawFrame(app);
+        }
+        void NextFrame() { FrameAt(now + 1.0 / 60.0); }
+
+        Handler* GetHandler() { return static_cast<Handler*>(window->GetEventHandler()); }
+
+        // A saved project with one button on page 1, released again.
+        std::string SaveButtonProject(const std::string& name, const std::string& address)
+        {
+            UserConfig::Instance()->unsaved = false;
+            EXPECT_TRUE(NewProject());
+            WorkSpace* page = Manager()->GetPage(0);
+            auto button = New<Editable::Button>();
+            button->SetBounds(Rect(100, 100, 300, 220));
+            button->SetParent(page);
+            page->AddChild(button);
+            button->SetProperty(Property::OscAddress, Xli::Value(address), ChangeSource::User);
+            button->SetProperty(Property::MidiCh, Xli::Value("1"), ChangeSource::User);
+            button->SetProperty(Property::MidiNote, Xli::Value("60"), ChangeSource::User);
+            button->SetProperty(Property::Text, Xli::Value("PLAY"), ChangeSource::User);
+            const std::string path = PathOf(name);
+            EXPECT_TRUE(SaveProjectFile(path));
+            CloseProject();
+            return path;
+        }
+
+        Editable::Button* FirstButton()
+        {
+            WorkSpace* page = Manager()->GetPage(0);
+            for (auto& child : page->GetChildren())
+                if (auto* b = dynamic_cast<Editable::Button*>(child.Get()))
+                    return b;
+            return nullptr;
+        }
+
+        double now = 0.0;
+        FileCommands commands;
+        ProjectScene scene;
+        UserConfigSettings settings;
+        SubsystemServices system;
+        App app;
+        Shared<HeadlessWindow> window;
+        bool started = false;
+    };
+}

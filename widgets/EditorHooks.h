@@ -2,7 +2,8 @@
 
 // What the widget tree asks of the editor (panel manager, on-screen keyboard,
 // widget palette), which is built above it. The editor installs the hooks;
-// until then they answer "hidden", "not dragging" and do nothing.
+// until then they answer "hidden" and "not dragging", and the panels are the
+// root widget's panel manager, shown and hidden directly.
 
 #include <functional>
 

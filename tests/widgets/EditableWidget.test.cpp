@@ -201,3 +201,21 @@ TEST_F(EditableTest, TextPlacementFollowsTheTextSettings)
     w->SetProperty(Property::FontColor, Value("red"));
     EXPECT_EQ(glm::vec3(w->GetTextPlacement().color), glm::vec3(1.0f)) << "unreadable colour: white";
 }
+
+TEST_F(EditableTest, PanelsGetOutOfTheWayWhileDragging)
+{
+    RootWidget::SetPanelManagerFactory([] { return Shared<Widget>(New<Widget>()); });
+    root->CreatePanelManager();
+    RootWidget::SetPanelManagerFactory(nullptr);
+    Widget* panels = root->GetPanelManagerWidget();
+    ASSERT_TRUE(panels);
+    EditMode(true);
+    panels->SetVisible(true);
+    auto w = Add(100, 100, 100, 100);
+    Down(150, 150);
+    Move(160, 150);
+    Move(200, 150);
+    EXPECT_FALSE(panels->IsVisible()) << "hidden once the drag moved";
+    Up(200, 150);
+    EXPECT_TRUE(panels->IsVisible()) << "shown again on release";
+}

@@ -89,7 +89,10 @@ namespace Vantel::Editable
 
     void Button::SetProperty(PropertyId id, const Xli::Value& value, ChangeSource source)
     {
-        if (id == Property::Toggle && !ToBoolOr(value, true))
+        // Switching toggling off turns the button off. Storing "off" again
+        // (as loading does) keeps the value: a saved value is not lost and
+        // nothing is sent while a project loads.
+        if (id == Property::Toggle && ReadBool(Property::Toggle) && !ToBoolOr(value, true))
             SetProperty(Property::Value, Xli::Value(0.0), source);
         if (id == Property::Value)
         {

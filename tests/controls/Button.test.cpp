@@ -210,6 +210,17 @@ TEST_F(ButtonTest, SwitchingToggleOffTurnsTheButtonOffAndSendsIt)
     EXPECT_EQ(b->sent, (std::vector<double>{1.0, 0.0}));
 }
 
+TEST_F(ButtonTest, StoringToggleOffAgainKeepsTheValue)
+{
+    // As loading does: a momentary button that was on stays on, and sends nothing.
+    auto b = Add(Rect(0, 0, 100, 100));
+    b->SetProperty(Property::OscAddress, Xli::Value("/m"), ChangeSource::User);
+    b->SetProperty(Property::Value, Xli::Value(1.0), ChangeSource::Osc);
+    b->SetProperty(Property::Toggle, Xli::Value(false), ChangeSource::Local);
+    EXPECT_EQ(ValueOf(*b), 1.0);
+    EXPECT_TRUE(b->sent.empty());
+}
+
 TEST_F(ButtonTest, TurnOffWithoutSendingLeavesTheSendFlagOn)
 {
     auto b = Add(Rect(0, 0, 100, 100));

@@ -1,0 +1,151 @@
+// A saved project played headless: a button pressed with queued pointer
+// events sends its OSC message to a loopback socket and its MIDI note to a
+// JACK client (dummy driver); an OSC message to its address lights it; the
+// project saved after playing reopens to the same text.
+
+#include "HeadlessProject.h"
+
+#include "messaging/Midi.h"
+#include "messaging/OscDecoder.h"
+#include "tests/messaging/NetHelpers.h"
+#include "tests/midi/JackPeer.h"
+
+#include <cstring>
+
+using namespace VantelTest;
+
+namespace
+{
+    struct Message
+    {
+        std::string address;
+        double value = 0.0;
+    };
+
+    // The first message of a datagram (its first argument as a number).
+    std::optional<Message> Decode(const std::string& datagram)
+    {
+        std::optional<Message> m;
+        OscDecoder decoder([&](std::string_view address, const Xli::Value& value) {
+            if (!m)
+                m = Message{std::string(address), value.ToDouble()};
+        });
+        decoder.Decode(datagram.data(), datagram.size());
+        return m;
+    }
+
+    // "/x" with one float argument.
+    std::string FloatMessage(const std::string& address, float value)
+    {
+        std::string s = address;
+        s += '\0';
+        while (s.size() % 4)
+            s += '\0';
+        s += std::string(",f\0\0", 4);
+        uint32_t bits;
+        std::memcpy(&bits, &value, 4);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            s += static_cast<char>((bits >> shift) & 0xff);
+        return s;
+    }
+
+    // The key of the listed output device whose port is `port`, or "".
+    Xli::String OutputKey(const Midi& midi, const std::string& port)
+    {
+        for (const MidiDevice& d : midi.GetDevices(Midi::Output))
+        {
+            const std::string suffix = ": " + port + " |||| " + d.id;
+            if (d.key.size() > suffix.size() && d.key.compare(d.key.size() - suffix.size(), suffix.size(), suffix) == 0)
+                return d.key;
+        }
+        return "";
+    }
+
+    class ProjectPlay : public HeadlessProjectTest
+    {
+    protected:
+        void SetUp() override
+        {
+            HeadlessProjectTest::SetUp();
+            ASSERT_TRUE(peer.Ok()) << "no JACK server answers: run the midi tests through scripts/test";
+            Midi::Install(midi::CreateBackend(midi::Api::Jack));
+        }
+
+        void TearDown() override
+        {
+            Midi::Get()->Close(Midi::Output);
+            HeadlessProjectTest::TearDown();
+        }
+
+        // Runs frames until the button's value is v (at most 5 s).
+        bool FramesUntilValue(Editable::Button& b, double v)
+        {
+            return NetHelpers::WaitFor([&] {
+                NextFrame();
+                return b.GetProperty(Property::Value).ToDouble() == v;
+            });
+        }
+
+        test::JackPeer peer{"vantel-project-peer"};
+        NetHelpers::UdpPeer osc;
+    };
+}
+
+TEST_F(ProjectPlay, AButtonOfASavedProjectSendsOscAndMidiAndLightsOnOsc)
+{
+    const std::string path = SaveButtonProject("play.plt", "/play/button");
+    const std::string saved = ReadText(path);
+
+    StartUp();
+    // Endpoint A sends to the test socket and listens on a free port.
+    UserConfig* config = UserConfig::Instance();
+    const int listenPort = NetHelpers::FreePort();
+    config->network_address[0] = "127.0.0.1";
+    config->network_port[0] = osc.Port();
+    config->network_listen_port[0] = listenPort;
+    const Xli::String midiOut = OutputKey(*Midi::Get(), peer.InName());
+    ASSERT_FALSE(midiOut.empty());
+    ASSERT_TRUE(Midi::Get()->Open(midiOut, Midi::Output));
+
+    CommandLine({"-show", path});
+    ASSERT_EQ(config->project_filename, path);
+    ASSERT_TRUE(Osc::Get(0)->HasTransmitSocket());
+    ASSERT_TRUE(Osc::Get(0)->HasReceiveSocket());
+    Editable::Button* button = FirstButton();
+    ASSERT_NE(button, nullptr);
+    PassSplash();
+    EXPECT_FALSE(scene.IsEditMode());
+
+    // Press: OSC 1.0 and a note on; release: OSC 0.0 and a note off.
+    peer.ClearReceived();
+    GetHandler()->OnTouchDown(window.Get(), 1, 0, 200, 160);
+    NextFrame();
+    EXPECT_TRUE(button->IsPressed());
+    std::optional<Message> down = Decode(osc.Receive(3000));
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->address, "/play/button");
+    EXPECT_EQ(down->value, 1.0);
+    GetHandler()->OnTouchUp(window.Get(), 1, 0, 200, 160);
+    NextFrame();
+    std::optional<Message> up = Decode(osc.Receive(3000));
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->value, 0.0);
+    EXPECT_EQ(peer.WaitFor(2, std::chrono::seconds(3)),
+              (std::vector<test::Bytes>{{0x90, 0x3C, 0x7F}, {0x80, 0x3C, 0x00}}));
+
+    // A message to its address turns it on, at full brightness at once.
+    FrameAt(now + 1.0);
+    ASSERT_TRUE(osc.SendTo(listenPort, FloatMessage("/play/button", 1.0f)));
+    ASSERT_TRUE(FramesUntilValue(*button, 1.0));
+    EXPECT_EQ(button->ComputeDrawUniforms(now).brightness, 1.0f);
+    EXPECT_TRUE(osc.Receive(200).empty()); // no echo of what came over OSC
+
+    // Saved as it is now, reopened: the same text.
+    const std::string second = PathOf("played.plt");
+    ASSERT_TRUE(SaveProjectFile(second));
+    EXPECT_NE(ReadText(second), saved); // the button is on now
+    ASSERT_TRUE(LoadProjectFile(second, true));
+    EXPECT_TRUE(ProjectText() == ReadText(second));
+    EXPECT_EQ(FirstButton()->GetProperty(Property::Value).ToDouble(), 1.0);
+    EXPECT_TRUE(ui_.Prompts().empty());
+}

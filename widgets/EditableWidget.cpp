@@ -480,7 +480,7 @@ namespace Vantel
 
     void EditableWidget::Draw(RenderContext& context, const glm::mat4& viewProj)
     {
-        Widget::Draw(context, viewProj);
+        // Only the overlay: subclasses draw themselves first and call this last.
         if (InEditMode() && context.GetRenderEncoder())
             DrawOverlay(context, viewProj);
     }

@@ -101,7 +101,8 @@ namespace Vantel
         void OnTouchDown(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;
         void OnTouchMove(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;
         void OnTouchUp(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;
-        // The edit-mode overlay: selection frame and resize handle.
+        // The edit-mode overlay (selection frame, resize handle); subclasses
+        // call it at the end of their own drawing.
         void Draw(RenderContext& context, const glm::mat4& viewProj) override;
         // Marks the project modified, except for the editor's own widgets.
         void SetBounds(const Rect& bounds) override;

@@ -60,13 +60,14 @@ namespace Vantel
 
     Widget::~Widget()
     {
-        // Children that outlive this widget (held elsewhere) must not point back.
+        // Children that outlive this widget (held elsewhere) must not point
+        // back; SetParent lets them drop what they hold on this widget.
         for (auto& child : children_)
             if (child->parent_ == this)
-                child->parent_ = nullptr;
+                child->SetParent(nullptr);
         for (auto& child : pendingRemovals_)
             if (child->parent_ == this)
-                child->parent_ = nullptr;
+                child->SetParent(nullptr);
     }
 
     int Widget::GetFocusCounter() { return FocusCounter(); }
@@ -109,7 +110,7 @@ namespace Vantel
                 continue;
             children_.erase(it);
             if (child->parent_ == this)
-                child->parent_ = nullptr;
+                child->SetParent(nullptr);
             ChildrenChanged.Invoke(children_);
         }
         queue.clear();

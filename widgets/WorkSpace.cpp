@@ -34,7 +34,18 @@ namespace Vantel
         hotkey_ = -1;
     }
 
-    WorkSpace::~WorkSpace() = default;
+    WorkSpace::~WorkSpace()
+    {
+        // Transitions may outlive the page (their animations hold them): end
+        // the running one and let none of them point back here.
+        if (IsTransitionRunning())
+            active_->Stop();
+        if (active_)
+            active_->SetPage(nullptr);
+        for (auto& slot : slots_)
+            if (slot)
+                slot->SetPage(nullptr);
+    }
 
     WorkSpaceManager* WorkSpace::GetManager() const { return dynamic_cast<WorkSpaceManager*>(GetParent()); }
 

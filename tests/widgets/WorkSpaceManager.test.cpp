@@ -403,3 +403,32 @@ TEST_F(Transitions, EditingCommandsWaitForTheTransition)
     Frame(now + 0.1);
     EXPECT_EQ(target.GetChildCount(), children - 1) << "after the transition the undo runs";
 }
+
+TEST_F(Manager, AManagerTakenOutOfTheRootNoLongerFollowsIt)
+{
+    root->RemoveChild(manager);
+    root->FlushRemovedChildren();
+    EXPECT_EQ(manager->GetParent(), nullptr);
+    manager = nullptr; // destroyed here
+    root->SetBounds(Rect(0, 0, 300, 300));
+    EXPECT_EQ(WorkSpaceManager::Instance(), nullptr);
+}
+
+TEST_F(Transitions, PagesDestroyedMidTransitionLeaveNothingBehind)
+{
+    Use(TypeId::Construct, 0.5f);
+    for (int i = 0; i < 3; ++i)
+    {
+        Add(i * 120.0f, 0, 100, 100, manager->GetPage(0));
+        Add(i * 120.0f, 0, 100, 100, manager->GetPage(1));
+    }
+    int baseline = root->GetChildCount();
+    manager->SelectWorkSpace(1, ChangeSource::User);
+    RunTo(0.3);
+    EXPECT_GT(root->GetChildCount(), baseline) << "the animations run as children of the root";
+    root->RemoveChild(manager);
+    root->FlushRemovedChildren();
+    manager = nullptr;
+    RunTo(5.0);
+    EXPECT_EQ(root->GetChildCount(), baseline - 1) << "every animation ended with its page";
+}

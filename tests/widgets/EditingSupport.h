@@ -6,6 +6,7 @@
 
 #include "WidgetTestSupport.h"
 
+#include "core/Resource.h"
 #include "core/UserConfig.h"
 #include "kit/Json.h"
 #include "render/RenderContext.h"
@@ -48,6 +49,9 @@ namespace VantelTest
             config->confirm_widget_delete = false;
             config->loading = true;
             config->show = false;
+            // Drawing steps may look up their programs even without a GPU.
+            if (!Resources::IsInitialized())
+                Resources::Init(VANTEL_DATA_DIR);
             RegisterCoreClasses();
             RegisterWidgetClasses();
             RegisterClass<Control>(Control::Id);

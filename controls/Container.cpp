@@ -1,7 +1,7 @@
 #include "controls/Container.h"
 
+#include "controls/ControlDrawing.h"
 #include "core/FrameClock.h"
-#include "core/Palette.h"
 #include "core/TypeIds.h"
 #include "kit/Exception.h"
 #include "render/ProgramInstance.h"
@@ -38,24 +38,6 @@ namespace Vantel::Editable
         {
             static ContainerPrograms programs;
             return programs;
-        }
-
-        // The palette colour of the widget's colour index, its alpha times the
-        // widget's draw opacity.
-        glm::vec4 BaseColor(const EditableWidget& widget)
-        {
-            int index = 0;
-            try
-            {
-                index = widget.GetProperty(Property::Color).ToInt();
-            }
-            catch (const Xli::Exception&)
-            {
-            }
-            Palette* palette = Palette::GetGlobal();
-            glm::vec4 c = palette ? palette->GetColor(index) : Palette::FallbackColor;
-            c.a *= widget.GetDrawOpacity();
-            return c;
         }
     }
 
@@ -180,9 +162,37 @@ namespace Vantel::Editable
         program.SetFloat(context, "backgroundBrightness", u.backgroundBrightness);
         program.SetFloat(context, "glowStrength", u.glowStrength);
         program.SetVec2(context, "horzVertBright", u.horzVertBright);
-        program.SetVec4(context, "baseColor", BaseColor(*this));
+        program.SetVec4(context, "baseColor", GetControlBaseColor(*this));
         program.SetRect(context, FloatRect{r.x0, r.y0, r.x1, r.y1});
         context.DrawUnitQuad();
+
+        Xli::String text;
+        try
+        {
+            text = GetPropertyText(Property::Text);
+        }
+        catch (const Xli::Exception&)
+        {
+        }
+        DrawControlText(*this, context, viewProj, text, r);
         EditableWidget::Draw(context, viewProj);
+    }
+
+    const std::vector<ShaderUse>& ContainerShaderUses()
+    {
+        using T = gpu::DataType;
+        const std::vector<ShaderUse::Uniform> uniforms{
+            {"viewProj", T::Float4x4},        {"brightness", T::Float},  {"borderBrightness", T::Float},
+            {"backgroundBrightness", T::Float}, {"glowStrength", T::Float}, {"horzVertBright", T::Float2},
+            {"baseColor", T::Float4},         {"x", T::Float},           {"y", T::Float},
+            {"w", T::Float},                  {"h", T::Float}};
+        const std::vector<ShaderUse::Stream> streams{{"Position", T::Float2}};
+        static const std::vector<ShaderUse> uses = {
+            {"Editable::Container - Blending", "button.vert", "button.frag", uniforms, {}, streams},
+            {"Editable::Container - Blending, Rounded", "button.vert", "rbutton.frag", uniforms, {}, streams},
+            {"Editable::Container - NonBlending", "button.vert", "button.frag", uniforms, {}, streams},
+            {"Editable::Container - NonBlending, Rounded", "button.vert", "rbutton.frag", uniforms, {}, streams},
+        };
+        return uses;
     }
 }

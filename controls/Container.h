@@ -4,7 +4,10 @@
 // background, a glow and optional centre lines, drawn brighter while its value
 // is on. The same drawing serves buttons, piano keys and button cells.
 
+#include "render/ShaderContract.h"
 #include "widgets/EditableWidget.h"
+
+#include <vector>
 
 namespace Vantel::Editable
 {
@@ -60,4 +63,7 @@ namespace Vantel::Editable
         ContainerKind kind_;
         double lastChangeTime_;
     };
+
+    // What the container's draw sets on each of its four programs.
+    const std::vector<ShaderUse>& ContainerShaderUses();
 }

@@ -3,11 +3,14 @@
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
 #include "core/UserConfig.h"
+#include "render/ProgramInstance.h"
+#include "render/RenderContext.h"
 #include "widgets/InterpolationRobot.h"
 #include "widgets/Project.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
 
+#include <array>
 #include <cmath>
 
 namespace Vantel
@@ -32,6 +35,20 @@ namespace Vantel
 
         float Cube(float x) { return x * x * x; }
     }
+
+    // The programs of the curtain and the selection rectangle, made on the
+    // first draw and kept for the rest of the run.
+    struct RootWidget::RootPrograms
+    {
+        ProgramInstance curtain{"PlayDrag", BlendMode::Enabled(4, 1), Resource<GLProgram>("pdRect")};
+        ProgramInstance selection{"Selection", BlendMode::Alpha(), Resource<GLProgram>("rect")};
+
+        static RootPrograms& Get()
+        {
+            static RootPrograms programs;
+            return programs;
+        }
+    };
 
     // ---- PlayDrag ----
 
@@ -78,10 +95,27 @@ namespace Vantel
         }
     }
 
-    void RootWidget::PlayDrag::Draw(RenderContext&, const glm::mat4&)
+    void RootWidget::PlayDrag::Draw(RenderContext& context, const glm::mat4&)
     {
-        // The curtain is drawn by the render layer's grid program once it is
-        // available; nothing is drawn below a grid size of 2.
+        auto* root = dynamic_cast<RootWidget*>(GetParent());
+        if (!root || root->GetGridSize() < 2)
+            return;
+        const glm::vec2 size = root->ScreenSize();
+        const float v = v_;
+        ProgramInstance& program = RootPrograms::Get().curtain;
+        program.Bind(context);
+        program.SetViewProj(context, glm::mat4(1.0f));
+        program.SetVec4(context, "color", glm::vec4(0.16f, 0.16f, 0.16f, (0.6f * v + 0.4f) * 0.6f));
+        program.SetRect(context, FloatRect{-1.0f, -1.0f, 1.0f, -1.0f + 2.0f * v});
+        program.SetFloat(context, "resHeight", size.y);
+        program.SetFloat(context, "rectHeight", v);
+        program.SetFloat(context, "gridSize", static_cast<float>(root->GetGridSize()));
+        const std::array<glm::vec2, 6> square{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
+        std::array<glm::vec2, 6> pixels{};
+        for (size_t i = 0; i < square.size(); ++i)
+            pixels[i] = square[i] * glm::vec2(size.x, v * size.y);
+        context.DrawQuadStreams(program.GetAttributeBuffer("Position"), square, program.GetAttributeBuffer("PixelPos"),
+                                pixels);
     }
 
     // ---- Root ----
@@ -327,9 +361,17 @@ namespace Vantel
             playDrag_->Draw(context, viewProj);
     }
 
-    void RootWidget::DrawSelectionRect(RenderContext&, const glm::mat4&)
+    void RootWidget::DrawSelectionRect(RenderContext& context, const glm::mat4& viewProj)
     {
-        // Drawn by the render layer's rectangle program once it is available.
+        if (!editMode_)
+            return;
+        ProgramInstance& program = RootPrograms::Get().selection;
+        program.Bind(context);
+        program.SetViewProj(context, viewProj);
+        program.SetVec4(context, "color", glm::vec4(1.0f, 1.0f, 1.0f, rectAlpha_ * 0.05f));
+        // Width and height are negative when the rectangle was dragged up or left.
+        program.SetRect(context, FloatRect{rectStart_.x, rectStart_.y, rectEnd_.x, rectEnd_.y});
+        context.DrawUnitQuad();
     }
 
     // ---- Serialization ----
@@ -347,5 +389,19 @@ namespace Vantel
         if (node.IsObject() && node.TryGetValue("gridSize", grid))
             SetGridSize(grid.ToInt());
         Widget::Deserialize(node);
+    }
+
+    const std::vector<ShaderUse>& RootWidgetShaderUses()
+    {
+        using T = gpu::DataType;
+        const std::vector<ShaderUse::Uniform> rect{{"viewProj", T::Float4x4}, {"color", T::Float4}, {"x", T::Float},
+                                                   {"y", T::Float},          {"w", T::Float},       {"h", T::Float}};
+        std::vector<ShaderUse::Uniform> curtain = rect;
+        curtain.insert(curtain.end(), {{"resHeight", T::Float}, {"rectHeight", T::Float}, {"gridSize", T::Float}});
+        static const std::vector<ShaderUse> uses = {
+            {"PlayDrag", "pdRect.vert", "pdRect.frag", curtain, {}, {{"Position", T::Float2}, {"PixelPos", T::Float2}}},
+            {"Selection", "rect.vert", "rect.frag", rect, {}, {{"Position", T::Float2}}},
+        };
+        return uses;
     }
 }

@@ -9,9 +9,11 @@
 // Its first child, the PlayDrag, animates the grid curtain of edit mode.
 
 #include "messaging/EventList.h"
+#include "render/ShaderContract.h"
 #include "widgets/Widget.h"
 
 #include <functional>
+#include <vector>
 
 namespace Vantel
 {
@@ -127,6 +129,8 @@ namespace Vantel
         void Deserialize(const Xli::Value& node) override;
 
     private:
+        struct RootPrograms;
+
         glm::vec2 ScreenSize() const;
         bool IsPresentation() const;
         void SetPanelsVisible(bool visible);
@@ -144,4 +148,7 @@ namespace Vantel
     };
 
     inline RootWidget* GetRootWidget() { return RootWidget::GetCurrent(); }
+
+    // What the curtain and the selection rectangle set on their programs.
+    const std::vector<ShaderUse>& RootWidgetShaderUses();
 }

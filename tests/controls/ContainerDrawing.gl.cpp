@@ -1,0 +1,112 @@
+// Containers and buttons drawn on the headless device: their four programs
+// serve what the draw sets, an on button is lit, an off one shows its border
+// over a dim body, and a circular one leaves its corners empty.
+
+#include "controls/Button.h"
+#include "core/FrameClock.h"
+#include "core/Palette.h"
+#include "core/Resource.h"
+#include "platform/gpu/Factory.h"
+#include "platform/gpu/Trace.h"
+#include "render/GpuDevice.h"
+#include "render/Projection.h"
+#include "render/RenderContext.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    using namespace Vantel;
+
+    class ContainerDrawing : public ::testing::Test
+    {
+    protected:
+        static constexpr int W = 128, H = 64;
+
+        // One device and one resource registry for the whole suite: the
+        // programs the draws make are kept for the rest of the run, as in the
+        // application.
+        static void SetUpTestSuite()
+        {
+            gpu::DeviceOptions options;
+            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
+            options.validation = true;
+            device = gpu::CreateHeadlessDevice(options);
+            SetGpuDevice(device);
+            Resources::Init(VANTEL_DATA_DIR);
+        }
+
+        static void TearDownTestSuite()
+        {
+            Resources::Shutdown();
+            SetGpuDevice(nullptr);
+            device.reset();
+        }
+
+        void SetUp() override
+        {
+            context.SetCommandQueue(device->newCommandQueue());
+            view = std::make_unique<gpu::OffscreenView>(device, W, H);
+            SetScreenMetrics({[] { return glm::vec2(W, H); }, [] { return 1.0f; }});
+            GetProjection(viewProj, true);
+            FrameClock::Set(100.0);
+        }
+
+        void TearDown() override
+        {
+            EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front();
+            SetScreenMetrics({});
+        }
+
+        gpu::Image Draw(const std::vector<Editable::Container*>& widgets, const char* artifact)
+        {
+            BeginScreenPass("Scene", *view, context, W, H);
+            for (auto* w : widgets)
+                w->Draw(context, viewProj);
+            context.EndRenderPass();
+            context.GetRenderCommandBuffer()->presentDrawable(view->currentDrawable());
+            context.CommitBlitCommands();
+            context.CommitRenderCommands();
+            gpu::Image image = gpu::ReadPixels(*device, *view->texture());
+            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
+            return image;
+        }
+
+        static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }
+
+        static inline std::shared_ptr<gpu::Device> device;
+        RenderContext context;
+        std::unique_ptr<gpu::OffscreenView> view;
+        glm::mat4 viewProj;
+    };
+}
+
+TEST_F(ContainerDrawing, EveryProgramServesWhatTheDrawSets)
+{
+    for (const ShaderUse& use : Editable::ContainerShaderUses())
+        for (const auto& problem : CheckShaderUse(use))
+            ADD_FAILURE() << use.instance << ": " << problem;
+}
+
+TEST_F(ContainerDrawing, OnButtonsAreLitOffButtonsDimAndRoundOnesRound)
+{
+    Palette palette; // colour 0 is orange
+    Editable::Button off, on, round;
+    off.SetBounds(Rect(4, 4, 60, 60));
+    on.SetBounds(Rect(68, 4, 124, 60));
+    round.SetBounds(Rect(68, 4, 124, 60));
+    on.Press(); // lit fully 0.05 s later
+    round.SetProperty(Property::Circular, Xli::Value(true), ChangeSource::User);
+    round.SetProperty(Property::Value, Xli::Value(1.0), ChangeSource::Osc);
+    FrameClock::Set(101.0);
+
+    gpu::Image image = Draw({&off, &on}, "controls_buttons_off_on.png");
+    EXPECT_GT(Red(image, 96, 32), 240);       // the body of the lit button
+    EXPECT_NEAR(Red(image, 32, 32), 38, 12);  // the dim body of the off one
+    EXPECT_GT(Red(image, 4, 32), 240);        // its border
+    EXPECT_EQ(Red(image, 64, 32), 0);         // nothing between them
+
+    image = Draw({&round}, "controls_button_round.png");
+    EXPECT_GT(Red(image, 96, 32), 240);
+    EXPECT_EQ(Red(image, 70, 6), 0); // a corner of the box lies outside the circle
+}

@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 
 #include <gtest/gtest.h>
+#include <lodepng.h>
 
 #include <fstream>
 #include <set>
@@ -95,10 +96,17 @@ TEST(FontAtlas, CacheIsWrittenOnceAndLoadedAfterwards) {
     fs::resize_file(cache / "67.png", fs::file_size(cache / "67.png") / 2);
     writePng(cache / "68.png", 160, Xli::BitmapFormat::RGBA8);
     {
+        // A grey image: read as RGB with the value in all three channels.
+        std::vector<unsigned char> grey(160 * 160, 200);
+        ASSERT_EQ(lodepng::encode((cache / "69.png").string(), grey, 160, 160, LCT_GREY, 8), 0u);
+    }
+    const auto greyTime = fs::last_write_time(cache / "69.png");
+    {
         FontAtlas third(fonttest::kRegular, optionsFor(home));
         third.BuildGlyphSet();
         EXPECT_EQ(third.GetGeneratedCount(), 4);
     }
+    EXPECT_EQ(fs::last_write_time(cache / "69.png"), greyTime) << "the grey file is used, not replaced";
     for (const char* name : {"65.png", "66.png", "67.png", "68.png"}) {
         Xli::Bitmap b = Xli::Png::Load((cache / name).string());
         EXPECT_EQ(b.GetWidth(), 160) << name;

@@ -282,3 +282,24 @@ TEST_F(ProjectTest, AFailedSaveKeepsTheFileOnDiskAndTheUnsavedFlag)
     EXPECT_EQ(ui_.Prompts().back().Title, "Save Failed");
     EXPECT_EQ(ReadText(path), before);
 }
+
+TEST_F(ProjectTest, EmbeddedAssetsOfAFileAreWrittenBackAsTheyWere)
+{
+    StartNewProject();
+    Xli::Value node = Project::GetCurrent()->Serialize();
+    node.Set("sharedTextures", Xli::Json::Parse(R"({"1b4e-7a|/pics/logo.png": "iVBORw0KGgo="})"));
+    node.Set("sharedShaders", Xli::Json::Parse(R"({"9c2f-1d|/fx/lines.glsl": "dm9pZCBtYWluKCl7fQ=="})"));
+    ASSERT_TRUE(LoadProjectJson(node, PathOf("assets.plt")));
+    Xli::Value saved = Project::GetCurrent()->Serialize();
+    EXPECT_EQ(saved["sharedTextures"]["1b4e-7a|/pics/logo.png"].ToString(), "iVBORw0KGgo=");
+    EXPECT_EQ(saved["sharedShaders"]["9c2f-1d|/fx/lines.glsl"].ToString(), "dm9pZCBtYWluKCl7fQ==");
+
+    // Entries of the wrong kind are not taken.
+    node.Set("sharedTextures", Xli::Value("not an object"));
+    node.Remove("sharedShaders");
+    ASSERT_TRUE(LoadProjectJson(node, PathOf("assets.plt")));
+    saved = Project::GetCurrent()->Serialize();
+    EXPECT_TRUE(saved["sharedTextures"].IsObject());
+    EXPECT_EQ(saved["sharedTextures"].Count(), 0);
+    EXPECT_EQ(saved["sharedShaders"].Count(), 0);
+}

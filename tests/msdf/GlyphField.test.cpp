@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 
 using namespace msdf;
 
@@ -67,6 +68,8 @@ TEST(GlyphField, MatchesFreeTypeOutlineOnRealGlyphs) {
     auto ft = library();
     auto text = LoadFontFace(*ft, fieldtest::kLiberationSans);
     auto icons = LoadFontFace(*ft, fieldtest::iconFont());
+    // A CFF font has cubic curves (and counter-clockwise outer contours).
+    auto cubic = LoadFontFace(*ft, "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf");
     ASSERT_TRUE(text);
     ASSERT_TRUE(icons) << "icon font missing from the data folder";
     struct Case {
@@ -79,8 +82,14 @@ TEST(GlyphField, MatchesFreeTypeOutlineOnRealGlyphs) {
         {"W", text.get(), 'W'},            // acute corners
         {"icon_F039B", icons.get(), 0xF039B},
         {"icon_F0616", icons.get(), 0xF0616},
+        {"cubic_S", cubic.get(), 'S'},
+        {"cubic_g", cubic.get(), 'g'},
     };
     for (const Case& c : cases) {
+        if (!c.font) {
+            std::cout << "no font for " << c.name << ", case left out\n";
+            continue;
+        }
         ASSERT_TRUE(HasGlyph(*c.font, c.codePoint)) << c.name;
         Bitmap3f b = glyphField(*c.font, c.codePoint);
         saveMsdfPng(b, std::string(VANTEL_ARTIFACTS_DIR) + "/msdf_" + c.name + ".png");

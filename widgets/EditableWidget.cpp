@@ -478,6 +478,18 @@ namespace Vantel
 
     // ---- Overlay ----
 
+    const std::vector<ShaderUse>& EditableWidget::OverlayShaderUses()
+    {
+        using T = gpu::DataType;
+        const std::vector<ShaderUse::Uniform> uniforms{{"viewProj", T::Float4x4}, {"color", T::Float4}};
+        const std::vector<ShaderUse::Stream> streams{{"Position", T::Float2}};
+        static const std::vector<ShaderUse> uses = {
+            {"Add Pipeline", "constant.vert", "constant.frag", uniforms, {}, streams},
+            {"Blend Pipeline", "constant.vert", "constant.frag", uniforms, {}, streams},
+        };
+        return uses;
+    }
+
     void EditableWidget::Draw(RenderContext& context, const glm::mat4& viewProj)
     {
         // Only the overlay: subclasses draw themselves first and call this last.

@@ -7,6 +7,7 @@
 // operations, and the common rows of the property panel.
 
 #include "core/Settings.h"
+#include "render/ShaderContract.h"
 #include "widgets/OscWidget.h"
 
 #include <memory>
@@ -111,6 +112,9 @@ namespace Vantel
         // `current` is the widget's size when the drag step begins.
         static glm::vec2 SnapResize(glm::vec2 wanted, glm::vec2 current, float grid, bool keepAspect, bool stepOfSize);
         static float SnapToMultiple(float x, float s, float g);
+
+        // What the overlay asks of its programs (checked against the shaders).
+        static const std::vector<ShaderUse>& OverlayShaderUses();
 
     private:
         static bool InEditMode();

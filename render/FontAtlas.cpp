@@ -95,17 +95,15 @@ namespace Vantel
 
     void FontAtlas::PrepareCacheFolder(const FontAtlasOptions& options)
     {
+        if (options.userDataFolder.empty())
+            return; // nowhere to keep a cache: glyphs go straight to the texture
         Xli::String root = options.userDataFolder;
         if (!root.empty() && root.back() != '/')
             root += "/";
         cacheFolder_ = root + "fontCache/" + AfterLastSeparator(fontName_);
         std::error_code error;
-        bool created = !root.empty() && !AfterLastSeparator(fontName_).empty();
-        if (created)
-        {
-            fs::create_directories(cacheFolder_, error);
-            created = !error && fs::is_directory(cacheFolder_, error);
-        }
+        fs::create_directories(cacheFolder_, error);
+        bool created = !error && fs::is_directory(cacheFolder_, error);
         if (!created)
         {
             const auto& fail = options.onCacheFolderFailure ? options.onCacheFolderFailure : ExitOnCacheFailure;
@@ -215,9 +213,14 @@ namespace Vantel
         if (image.GetWidth() != CellSize || image.GetHeight() != CellSize ||
             image.GetFormat() != Xli::BitmapFormat::RGB8)
             return false;
-        std::vector<uint8_t> rgba = ExpandRgbToRgba(image.GetData(), size_t(CellSize) * CellSize);
-        texture_->UploadLayer(CellSize, CellSize, layer, rgba.data());
+        UploadRgbLayer(image.GetData(), layer);
         return true;
+    }
+
+    void FontAtlas::UploadRgbLayer(const uint8_t* rgb, int layer)
+    {
+        std::vector<uint8_t> rgba = ExpandRgbToRgba(rgb, size_t(CellSize) * CellSize);
+        texture_->UploadLayer(CellSize, CellSize, layer, rgba.data());
     }
 
     void FontAtlas::QueueGlyphShape(int codePoint, int layer, msdf::Shape shape)
@@ -235,9 +238,12 @@ namespace Vantel
             if (!msdf::generateGlyphField(glyph.shape, field))
                 continue; // an invalid outline keeps its layer empty
             ++generated_;
-            // The saved file is the only way into the texture, so what is
-            // drawn now is exactly what later runs load.
-            if (cacheUsable_ && msdf::saveMsdfPng(field, glyph.cachePath))
+            // With a cache the saved file is the only way into the texture,
+            // so what is drawn now is exactly what later runs load. Without
+            // one, the same bytes go up directly.
+            if (!cacheUsable_)
+                UploadRgbLayer(msdf::msdfToRgbBytes(field).data(), glyph.layer);
+            else if (msdf::saveMsdfPng(field, glyph.cachePath))
                 LoadCachedLayer(glyph.cachePath, glyph.layer);
         }
     }

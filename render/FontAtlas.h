@@ -31,7 +31,8 @@ namespace Vantel
     // Where an atlas keeps its cache and what it does when it cannot.
     struct FontAtlasOptions
     {
-        // GetUserDataFolder(): the cache goes to its "fontCache/" + font file name + "/".
+        // GetUserDataFolder(): the cache goes to its "fontCache/" + font file
+        // name + "/". Empty: no cache on disk (glyphs are made every run).
         Xli::String userDataFolder;
         // Called with the title and text of the failure message when the
         // cache folder cannot be created; the application shows it and quits.
@@ -99,6 +100,7 @@ namespace Vantel
         void DiscardStaleCache();
         void AddGlyph(int codePoint);
         bool LoadCachedLayer(const Xli::String& path, int layer);
+        void UploadRgbLayer(const uint8_t* rgb, int layer);
         void QueueGlyphShape(int codePoint, int layer, msdf::Shape shape);
         void GeneratePending();
 

@@ -30,10 +30,8 @@ bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes)
 
 } // namespace
 
-bool saveMsdfPng(const Bitmap3f& bitmap, const std::string& path) {
+std::vector<unsigned char> msdfToRgbBytes(const Bitmap3f& bitmap) {
     int w = bitmap.width(), h = bitmap.height();
-    if (w <= 0 || h <= 0)
-        return false;
     std::vector<unsigned char> rgb(size_t(w) * h * 3);
     for (int row = 0; row < h; ++row) {
         const float* src = bitmap(0, h - 1 - row);
@@ -41,6 +39,14 @@ bool saveMsdfPng(const Bitmap3f& bitmap, const std::string& path) {
         for (int i = 0; i < w * 3; ++i)
             dst[i] = toByte(src[i]);
     }
+    return rgb;
+}
+
+bool saveMsdfPng(const Bitmap3f& bitmap, const std::string& path) {
+    int w = bitmap.width(), h = bitmap.height();
+    if (w <= 0 || h <= 0)
+        return false;
+    std::vector<unsigned char> rgb = msdfToRgbBytes(bitmap);
     std::vector<unsigned char> png;
     if (lodepng::encode(png, rgb, unsigned(w), unsigned(h), LCT_RGB, 8) != 0)
         return false;

@@ -3,6 +3,7 @@
 #include "render/msdf/Bitmap3f.h"
 
 #include <string>
+#include <vector>
 
 namespace msdf {
 
@@ -11,5 +12,8 @@ namespace msdf {
 // beside its final name and renamed into place, so readers never see a
 // partial file. False on any failure (the old file, if any, is kept).
 bool saveMsdfPng(const Bitmap3f& bitmap, const std::string& path);
+
+// The bytes saveMsdfPng writes: 8-bit RGB, top row first, no padding.
+std::vector<unsigned char> msdfToRgbBytes(const Bitmap3f& bitmap);
 
 } // namespace msdf

@@ -224,6 +224,18 @@ TEST(FontAtlas, UncreatableCacheFolderReportsTheFolder) {
                         home.str() + "\nQuitting.");
 }
 
+TEST(FontAtlas, WithoutUserDataFolderGlyphsAreMadeWithoutCache) {
+    FontAtlasOptions none;
+    bool failed = false;
+    none.onCacheFolderFailure = [&](const Xli::String&, const Xli::String&) { failed = true; };
+    FontAtlas atlas(fonttest::kRegular, none);
+    atlas.GenerateGlyphs("Hi");
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(atlas.GetCacheFolder(), "");
+    EXPECT_EQ(atlas.GetGeneratedCount(), 2);
+    EXPECT_GT(atlas.MeasureText("Hi"), 0);
+}
+
 TEST(FontAtlas, InvalidUtf8IsMeasuredWithReplacements) {
     TempFolder home;
     FontAtlas atlas(fonttest::kRegular, optionsFor(home));

@@ -1,6 +1,6 @@
 #include "core/FrameClock.h"
 
-#include <chrono>
+#include "shell/Platform.h"
 
 namespace Vantel
 {
@@ -8,7 +8,6 @@ namespace Vantel
     {
         struct ClockState
         {
-            std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
             std::function<double()> source;
             double now = 0.0;
         };
@@ -18,12 +17,6 @@ namespace Vantel
             static ClockState state;
             return state;
         }
-
-        double SteadySeconds()
-        {
-            auto elapsed = std::chrono::steady_clock::now() - State().start;
-            return std::chrono::duration<double>(elapsed).count();
-        }
     }
 
     double FrameClock::Now() { return State().now; }
@@ -31,7 +24,9 @@ namespace Vantel
     double FrameClock::Sample()
     {
         ClockState& s = State();
-        s.now = s.source ? s.source() : SteadySeconds();
+        // The program's one monotonic clock, so frame times and every other
+        // reading of SecondsSinceStart share a start instant.
+        s.now = s.source ? s.source() : SecondsSinceStart();
         return s.now;
     }
 

@@ -21,7 +21,7 @@ namespace Vantel
         static void Set(double t);
 
         // Replaces the time source Sample reads; an empty function restores
-        // the steady clock measured from the first use of the clock.
+        // the program's monotonic clock, SecondsSinceStart.
         static void SetSource(std::function<double()> source);
     };
 }

@@ -48,6 +48,8 @@ namespace Vantel
     inline constexpr AdoptTag Adopt{};
 
     // Intrusive shared pointer to an Object-derived T. Null means "none".
+    // The count is always reached through Object, so a class with its own
+    // Release or Retain (a button's release of a press) still counts right.
     template <typename T>
     class Shared
     {
@@ -59,7 +61,7 @@ namespace Vantel
         Shared(T* p) noexcept : ptr_(p)
         {
             if (ptr_)
-                ptr_->Retain();
+                static_cast<const Object*>(ptr_)->Retain();
         }
 
         // Takes over the reference the caller already owns (no retain).
@@ -93,7 +95,7 @@ namespace Vantel
             {
                 T* old = std::exchange(ptr_, std::exchange(o.ptr_, nullptr));
                 if (old)
-                    old->Release();
+                    static_cast<const Object*>(old)->Release();
             }
             return *this;
         }
@@ -107,7 +109,7 @@ namespace Vantel
         void Reset() noexcept
         {
             if (T* old = std::exchange(ptr_, nullptr))
-                old->Release();
+                static_cast<const Object*>(old)->Release();
         }
 
         // Gives up ownership of the held reference without releasing it.
@@ -130,10 +132,10 @@ namespace Vantel
             if (p == ptr_)
                 return *this;
             if (p)
-                p->Retain();
+                static_cast<const Object*>(p)->Retain();
             T* old = std::exchange(ptr_, p);
             if (old)
-                old->Release();
+                static_cast<const Object*>(old)->Release();
             return *this;
         }
 

@@ -264,6 +264,9 @@ namespace Vantel
         // its children follows the root that the project holds.
         InstallRoot(New<RootWidget>());
         root_->Deserialize(rootNode);
+        // A file without workspaces still opens as a project with 32 pages.
+        if (!root_->GetWorkSpaceManager())
+            root_->AddNewWorkSpaceManager();
 
         if (rootBounds_.Width() == 0.0f || rootBounds_.Height() == 0.0f)
             rootBounds_ = root_->GetBounds();

@@ -184,10 +184,15 @@ namespace Vantel
 
     void RootWidget::CreateWorkSpaceManager()
     {
+        AddNewWorkSpaceManager();
+        CreatePanelManager();
+    }
+
+    void RootWidget::AddNewWorkSpaceManager()
+    {
         Shared<WorkSpaceManager> manager = New<WorkSpaceManager>(this);
         manager->SetParent(this);
         AddChild(manager);
-        CreatePanelManager();
     }
 
     void RootWidget::CreatePanelManager()
@@ -213,7 +218,11 @@ namespace Vantel
         return nullptr;
     }
 
-    bool RootWidget::AcceptsChildType(int typeId) const { return typeId == TypeId::WorkSpaceManager; }
+    // One workspace manager: a second one in a file is not read.
+    bool RootWidget::AcceptsChildType(int typeId) const
+    {
+        return typeId == TypeId::WorkSpaceManager && !GetWorkSpaceManager();
+    }
 
     bool RootWidget::HitTest(glm::vec2 point) { return Widget::HitTest(point) && FindChildAt(point) != nullptr; }
 

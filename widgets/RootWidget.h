@@ -91,6 +91,8 @@ namespace Vantel
         // For a new project: adds a workspace manager with its 32 pages, then
         // the panel manager.
         void CreateWorkSpaceManager();
+        // Adds a workspace manager with its 32 pages (and no panel manager).
+        void AddNewWorkSpaceManager();
         // Creates the panel manager, stores it in the current project, adds it
         // as a child and hides it.
         void CreatePanelManager();

@@ -303,3 +303,28 @@ TEST_F(ProjectTest, EmbeddedAssetsOfAFileAreWrittenBackAsTheyWere)
     EXPECT_EQ(saved["sharedTextures"].Count(), 0);
     EXPECT_EQ(saved["sharedShaders"].Count(), 0);
 }
+
+TEST_F(ProjectTest, ARootHoldsExactlyOneWorkspaceManager)
+{
+    StartNewProject();
+    Xli::Value node = Project::GetCurrent()->Serialize();
+    Xli::Value manager = node["root"]["children"][0];
+
+    // Two managers in the file: the first is read, the second is not.
+    Xli::Value twice = Xli::Json::Parse(Xli::Json::Write(node));
+    twice["root"]["children"].Append(Xli::Json::Parse(Xli::Json::Write(manager)));
+    ASSERT_TRUE(LoadProjectJson(twice, PathOf("twice.plt")));
+    int managers = 0;
+    for (auto& child : Project::GetCurrent()->GetRoot()->GetChildren())
+        managers += dynamic_cast<WorkSpaceManager*>(child.Get()) != nullptr;
+    EXPECT_EQ(managers, 1);
+    EXPECT_EQ(WorkSpaceManager::Instance(), Manager());
+
+    // None in the file: the project gets its 32 pages.
+    Xli::Value none = Xli::Json::Parse(Xli::Json::Write(node));
+    none["root"].Set("children", Xli::Value::MakeArray());
+    ASSERT_TRUE(LoadProjectJson(none, PathOf("none.plt")));
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(Manager()->GetPages().size(), 32u);
+    EXPECT_EQ(WorkSpaceManager::Instance(), Manager());
+}

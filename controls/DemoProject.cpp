@@ -51,6 +51,6 @@ namespace Vantel
             ReportLoadFailure(DemoProjectName);
             return false;
         }
-        return LoadProjectJson(value, "");
+        return LoadProjectJson(value, "", DemoProjectName);
     }
 }

@@ -116,7 +116,7 @@ namespace Vantel
         return LoadProjectJson(value, path);
     }
 
-    bool LoadProjectJson(const Xli::Value& value, const Xli::String& path)
+    bool LoadProjectJson(const Xli::Value& value, const Xli::String& path, const Xli::String& reportName)
     {
         UserConfig* config = UserConfig::Instance();
         Project* previous = Project::GetCurrent();
@@ -138,7 +138,7 @@ namespace Vantel
             if (previous)
                 previous->MakeCurrent();
             config->unsaved = wasUnsaved;
-            ReportLoadFailure(path);
+            ReportLoadFailure(reportName.empty() ? path : reportName);
             return false;
         }
 

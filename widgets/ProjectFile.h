@@ -45,7 +45,8 @@ namespace Vantel
     // Builds a project from the parsed file and, when that succeeded, makes
     // it the current project: the settings name the path, nothing is unsaved,
     // the root takes the layout size and the endpoints that need it reconnect.
-    bool LoadProjectJson(const Xli::Value& value, const Xli::String& path);
+    // A failure is reported under reportName, or the path when none is given.
+    bool LoadProjectJson(const Xli::Value& value, const Xli::String& path, const Xli::String& reportName = {});
 
     // "Load Failed" naming the path. Without any open project a new one is
     // made first, so that one always exists.

@@ -1,6 +1,7 @@
 #include "shell/App.h"
 #include "shell/Platform.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace Vantel
@@ -22,11 +23,20 @@ namespace Vantel
                 project.NewProject();
         }
 
+        // The path as the file's own: a relative one is taken from the current
+        // folder, so the project stored as the last one reopens from anywhere.
+        std::string AbsolutePath(const std::string& path)
+        {
+            std::error_code error;
+            const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+            return error ? path : absolute.lexically_normal().string();
+        }
+
         void OpenGivenProject(ProjectCommands& project, const std::string& path)
         {
             if (EndsWith(path, ".plt"))
             {
-                if (!project.LoadProjectFile(path, true))
+                if (!project.LoadProjectFile(AbsolutePath(path), true))
                     project.NewProject();
                 return;
             }

@@ -2,6 +2,8 @@
 
 #include "AppFakes.h"
 
+#include <filesystem>
+
 using namespace Vantel;
 using namespace Vantel::Testing;
 
@@ -35,6 +37,7 @@ namespace
 
 TEST_F(CommandLine, ChoosesTheProjectAsTheArgumentsSay)
 {
+    const std::string cwd = std::filesystem::current_path().string();
     const Case cases[] = {
         {"no arguments, no last project: the demonstration project", {}, "", true,
          {"default", "loading-off"}, {}, false},
@@ -60,7 +63,11 @@ TEST_F(CommandLine, ChoosesTheProjectAsTheArgumentsSay)
          {"new", "loading-off"}, {"Load Failed|Invalid Project File Given:\n/p/SHOW.PLT"}, false},
         {"another extension is refused", {"/p/show.pal"}, "", true,
          {"new", "loading-off"}, {"Load Failed|Invalid Project File Given:\n/p/show.pal"}, false},
-        {"a bare extension is a path", {".plt"}, "", true, {"load .plt errors", "new", "loading-off"}, {}, false},
+        {"a bare extension is a path", {".plt"}, "", true, {"load " + cwd + "/.plt errors", "new", "loading-off"}, {}, false},
+        {"a relative path is opened from the current folder", {"shows/../show.plt"}, "", true,
+         {"load " + cwd + "/show.plt errors", "new", "loading-off"}, {}, false},
+        {"-show then a relative path", {"-show", "./p.plt"}, "", true,
+         {"load " + cwd + "/p.plt errors", "new", "loading-off"}, {}, true},
         {"an empty argument is a path without .plt", {""}, "", true,
          {"new", "loading-off"}, {"Load Failed|Invalid Project File Given:\n"}, false},
     };

@@ -432,3 +432,57 @@ TEST_F(Editing, HostilePastesAreIgnored)
         EXPECT_EQ(Page().GetChildCount(), 1) << t;
     }
 }
+
+// A widget that leaves the page by an undo leaves the selection with it, so
+// a later delete or move never acts on a widget outside the tree.
+TEST_F(Editing, WidgetsRemovedByAnUndoLeaveTheSelection)
+{
+    auto a = Add(100, 100, 100, 100);
+    Page().SelectOnly(a);
+    Page().Duplicate();
+    Frame(now + 0.1);
+    ASSERT_EQ(Page().GetChildCount(), 2);
+    Widget* copy = Page().GetChild(1).Get();
+    Page().Select(a); // the original and its copy
+    ASSERT_EQ(Selection(), (std::vector<Widget*>{copy, a.Get()}));
+
+    Page().Undo();
+    Frame(now + 0.1);
+    ASSERT_EQ(Page().GetChildCount(), 1);
+    for (Widget* w : Selection())
+        EXPECT_TRUE(Page().HasChild(w)) << "the selection holds only widgets of the page";
+
+    // Delete acts on what is left and its undo brings back only that.
+    Page().SelectOnly(a);
+    const std::string before = PageText();
+    Key(Key::Delete);
+    EXPECT_EQ(Page().GetChildCount(), 0);
+    Page().Undo();
+    Frame(now + 0.1);
+    EXPECT_EQ(PageText(), before);
+}
+
+// A paste that creates nothing records nothing, so the redo list survives it.
+TEST_F(Editing, PastesThatCreateNothingKeepTheRedoList)
+{
+    auto a = Add(100, 100, 100, 100);
+    Page().SelectOnly(a);
+    Page().Duplicate();
+    Frame(now + 0.1);
+    Page().Undo();
+    Frame(now + 0.1);
+    const int undo = Page().GetUndoHistory().GetUndoCount();
+    const int redo = Page().GetUndoHistory().GetRedoCount();
+    ASSERT_EQ(redo, 1);
+    for (const char* text : {"not json", "{\"children\": []}", "{\"children\": [{\"type\": 1}, 7]}"})
+    {
+        WriteWidgetsToPasteboard(text);
+        Page().Paste();
+        Frame(now + 0.1);
+        EXPECT_EQ(Page().GetUndoHistory().GetUndoCount(), undo) << text;
+        EXPECT_EQ(Page().GetUndoHistory().GetRedoCount(), redo) << text;
+    }
+    Page().Redo();
+    Frame(now + 0.1);
+    EXPECT_EQ(Page().GetChildCount(), 2);
+}

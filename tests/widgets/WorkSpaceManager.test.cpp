@@ -432,3 +432,31 @@ TEST_F(Transitions, PagesDestroyedMidTransitionLeaveNothingBehind)
     RunTo(5.0);
     EXPECT_EQ(root->GetChildCount(), baseline - 1) << "every animation ended with its page";
 }
+
+TEST_F(Transitions, RedoWaitsForTheTransition)
+{
+    Use(TypeId::Construct, 0.5f);
+    EditMode(true);
+    WorkSpace& target = *manager->GetPage(1);
+    auto a = Add(0, 0, 100, 100, &target);
+    target.SelectOnly(a);
+    target.Duplicate();
+    Frame(now + 0.1);
+    target.Undo();
+    Frame(now + 0.1);
+    ASSERT_EQ(target.GetUndoHistory().GetRedoCount(), 1);
+    const int children = target.GetChildCount();
+
+    manager->SelectWorkSpace(1, ChangeSource::User);
+    ASSERT_TRUE(target.IsTransitionRunning());
+    target.Redo();
+    Frame(now + 0.1);
+    EXPECT_EQ(target.GetChildCount(), children);
+    EXPECT_EQ(target.GetUndoHistory().GetRedoCount(), 1) << "the entry is kept for later";
+
+    RunTo(now + 2.0);
+    ASSERT_FALSE(target.IsTransitionRunning());
+    target.Redo();
+    Frame(now + 0.1);
+    EXPECT_EQ(target.GetChildCount(), children + 1);
+}

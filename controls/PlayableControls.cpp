@@ -21,4 +21,35 @@ namespace Vantel::Editable
         RegisterClass<MatrixOfButtons>(TypeId::MatrixOfButtons);
         RegisterClass<Piano>(TypeId::Piano);
     }
+
+    const std::vector<ShaderUse>& PlayableControlShaderUses()
+    {
+        using T = gpu::DataType;
+        const std::vector<ShaderUse::Uniform> placed{
+            {"viewProj", T::Float4x4}, {"x", T::Float}, {"y", T::Float}, {"w", T::Float}, {"h", T::Float},
+            {"baseColor", T::Float4},  {"brightness", T::Float}};
+        auto with = [&](std::vector<ShaderUse::Uniform> more) {
+            std::vector<ShaderUse::Uniform> all = placed;
+            all.insert(all.end(), more.begin(), more.end());
+            return all;
+        };
+        const std::vector<ShaderUse::Stream> streams{{"Position", T::Float2}};
+        const auto slider = with({{"fill", T::Float}, {"time", T::Float}});
+        const auto knob = with({{"fill", T::Float}, {"rangeRad", T::Float}});
+        const auto pad = with({{"px", T::Float}, {"py", T::Float}, {"time", T::Float}});
+        const auto label = with({{"glowStrength", T::Float},
+                                 {"backgroundBrightness", T::Float},
+                                 {"borderBrightness", T::Float},
+                                 {"horzVertBright", T::Float2}});
+        static const std::vector<ShaderUse> uses = {
+            {"Slider", "slider.vert", "slider.frag", slider, {}, streams},
+            {"Slider", "slider.vert", "bislider.frag", slider, {}, streams},
+            {"Knob", "knob.vert", "knob.frag", knob, {}, streams},
+            {"BiKnob", "knob.vert", "biknob.frag", knob, {}, streams},
+            {"HexKnob", "knob.vert", "hexknob.frag", knob, {}, streams},
+            {"Editable::Pad", "pad.vert", "pad.frag", pad, {{"probeTex", gpu::TextureType::Type2D}}, streams},
+            {"Editable::Label", "button.vert", "button.frag", label, {}, streams},
+        };
+        return uses;
+    }
 }

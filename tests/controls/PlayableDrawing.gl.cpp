@@ -1,0 +1,197 @@
+// Sliders, dials, the XY pad and the label drawn on the headless device at
+// known values, read back and checked by where they are lit; their programs
+// checked against what the draws set. Pictures go to the artifacts folder.
+
+#include "controls/Dial.h"
+#include "controls/Label.h"
+#include "controls/PlayableControls.h"
+#include "controls/Slider.h"
+#include "controls/XYPad.h"
+#include "core/FrameClock.h"
+#include "core/Palette.h"
+#include "core/Resource.h"
+#include "platform/gpu/Factory.h"
+#include "platform/gpu/Trace.h"
+#include "render/GpuDevice.h"
+#include "render/Projection.h"
+#include "render/RenderContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+    using namespace Vantel;
+    namespace E = Vantel::Editable;
+
+    class PlayableDrawing : public ::testing::Test
+    {
+    protected:
+        static constexpr int W = 160, H = 160;
+
+        static void SetUpTestSuite()
+        {
+            gpu::DeviceOptions options;
+            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
+            options.validation = true;
+            device = gpu::CreateHeadlessDevice(options);
+            SetGpuDevice(device);
+            Resources::Init(VANTEL_DATA_DIR);
+        }
+
+        static void TearDownTestSuite()
+        {
+            Resources::Shutdown();
+            SetGpuDevice(nullptr);
+            device.reset();
+        }
+
+        void SetUp() override
+        {
+            context.SetCommandQueue(device->newCommandQueue());
+            view = std::make_unique<gpu::OffscreenView>(device, W, H);
+            SetScreenMetrics({[] { return glm::vec2(W, H); }, [] { return 1.0f; }});
+            GetProjection(viewProj, true);
+            FrameClock::Set(100.0);
+        }
+
+        void TearDown() override
+        {
+            EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front();
+            SetScreenMetrics({});
+        }
+
+        gpu::Image Draw(Widget& widget, const char* artifact)
+        {
+            BeginScreenPass("Scene", *view, context, W, H);
+            widget.Draw(context, viewProj);
+            context.EndRenderPass();
+            context.GetRenderCommandBuffer()->presentDrawable(view->currentDrawable());
+            context.CommitBlitCommands();
+            context.CommitRenderCommands();
+            gpu::Image image = gpu::ReadPixels(*device, *view->texture());
+            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
+            return image;
+        }
+
+        static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }
+
+        Palette palette; // colour 0 is orange: red full
+        static inline std::shared_ptr<gpu::Device> device;
+        RenderContext& context = GetRenderContext(); // the text renderer draws into the application's context
+        std::unique_ptr<gpu::OffscreenView> view;
+        glm::mat4 viewProj;
+    };
+}
+
+TEST_F(PlayableDrawing, EveryProgramServesWhatTheDrawSets)
+{
+    for (const ShaderUse& use : E::PlayableControlShaderUses())
+        for (const auto& problem : CheckShaderUse(use))
+            ADD_FAILURE() << use.instance << " (" << use.fragmentFile << "): " << problem;
+}
+
+TEST_F(PlayableDrawing, VerticalSliderIsFilledUpToItsValue)
+{
+    auto slider = New<E::Slider>();
+    slider->SetBounds(Rect(20, 20, 60, 140)); // 40 x 120: value v at y = 126 - 97 v
+    slider->SetProperty(Property::Value, Xli::Value(0.5));
+    gpu::Image image = Draw(*slider, "controls_slider_vertical_half.png");
+    const int level = 126 - 48; // 0.5
+    EXPECT_GT(Red(image, 40, level + 10), 120) << "below the value: filled";
+    EXPECT_GT(Red(image, 40, 128), 120) << "down to the low end";
+    EXPECT_LT(Red(image, 40, level - 10), 60) << "above the value: empty";
+    EXPECT_LT(Red(image, 40, 40), 60);
+    EXPECT_GT(Red(image, 20, 80), 200) << "the border";
+    EXPECT_EQ(Red(image, 10, 80), 0) << "nothing outside the slider";
+
+    slider->SetProperty(Property::Value, Xli::Value(1.0));
+    image = Draw(*slider, "controls_slider_vertical_full.png");
+    EXPECT_GT(Red(image, 40, 40), 120) << "full: filled near the top";
+}
+
+TEST_F(PlayableDrawing, HorizontalSliderFillsFromTheLeftInsideItsOwnRectangle)
+{
+    auto slider = New<E::Slider>();
+    slider->SetBounds(Rect(20, 60, 140, 100)); // 120 x 40: value v at x = 34 + 97 v
+    slider->SetProperty(Property::Horizontal, Xli::Value(true));
+    slider->SetProperty(Property::Value, Xli::Value(0.25));
+    gpu::Image image = Draw(*slider, "controls_slider_horizontal_quarter.png");
+    const int level = 34 + 24;
+    EXPECT_GT(Red(image, level - 10, 80), 120) << "left of the value: filled";
+    EXPECT_LT(Red(image, level + 20, 80), 60) << "right of it: empty";
+    EXPECT_GT(Red(image, 80, 60), 200) << "the top border lies on the widget's top edge";
+    EXPECT_EQ(Red(image, 80, 56), 0) << "nothing above the rectangle";
+    EXPECT_EQ(Red(image, 80, 104), 0) << "nothing below it";
+    EXPECT_EQ(Red(image, 16, 80), 0) << "nothing left of it";
+}
+
+TEST_F(PlayableDrawing, DialLightsItsRingUpToTheValue)
+{
+    auto dial = New<E::Dial>();
+    dial->SetBounds(Rect(30, 30, 130, 130)); // centre (80, 80), ring radius 24.2 to 40
+    dial->SetProperty(Property::Value, Xli::Value(0.5)); // lit from the start to the top
+    gpu::Image image = Draw(*dial, "controls_dial_half.png");
+    auto at = [&](float degrees) {
+        float a = degrees * 3.14159265f / 180.0f;
+        return Red(image, int(80 + 32 * std::sin(a)), int(80 - 32 * std::cos(a)));
+    };
+    EXPECT_GT(at(-90), 120) << "left: before the value";
+    EXPECT_GT(at(-10), 120);
+    EXPECT_LT(at(30), 60) << "right of the top: past the value";
+    EXPECT_LT(at(90), 60);
+    EXPECT_EQ(at(180), 0) << "the gap";
+
+    // Dials share their three programs: a second dial draws with the same instance.
+    ProgramInstance* first = context.GetCurrentProgram();
+    auto other = New<E::Dial>();
+    other->SetBounds(Rect(30, 30, 130, 130));
+    Draw(*other, "controls_dial_second.png");
+    EXPECT_EQ(context.GetCurrentProgram(), first);
+}
+
+TEST_F(PlayableDrawing, HexagonalDialLightsWholeSteps)
+{
+    auto dial = New<E::Dial>();
+    dial->SetBounds(Rect(30, 30, 130, 130));
+    dial->SetProperty(Property::Circular, Xli::Value(false));
+    dial->SetProperty(Property::Value, Xli::Value(0.4));
+    gpu::Image image = Draw(*dial, "controls_dial_hex.png");
+    auto at = [&](float degrees) {
+        float a = degrees * 3.14159265f / 180.0f;
+        return Red(image, int(80 + 31 * std::sin(a)), int(80 - 31 * std::cos(a)));
+    };
+    EXPECT_GT(at(-100), 120) << "inside the two lit steps";
+    EXPECT_LT(at(60), 60) << "past them";
+}
+
+TEST_F(PlayableDrawing, PadMarksItsPoint)
+{
+    auto pad = New<E::Pad>();
+    pad->SetBounds(Rect(17, 17, 143, 143)); // 100 of travel: point (0.25, 0.75) at (55, 105)
+    pad->SetProperty(E::Pad::X, Xli::Value(0.25));
+    pad->SetProperty(E::Pad::Y, Xli::Value(0.75));
+    gpu::Image image = Draw(*pad, "controls_pad.png");
+    EXPECT_GT(Red(image, 55, 40), 80) << "the vertical line through the point";
+    EXPECT_GT(Red(image, 120, 105), 80) << "the horizontal line through it";
+    EXPECT_LT(Red(image, 110, 50), 40) << "away from both lines";
+    EXPECT_GT(Red(image, 17, 80), 200) << "the border";
+}
+
+TEST_F(PlayableDrawing, LabelBoxAndText)
+{
+    auto label = New<E::Label>();
+    label->SetBounds(Rect(20, 60, 140, 100));
+    label->SetProperty(Property::Value, Xli::Value("WWWWWW"));
+    gpu::Image image = Draw(*label, "controls_label.png");
+    EXPECT_GT(Red(image, 20, 80), 200) << "the border";
+    int lit = 0;
+    for (int x = 30; x < 130; ++x)
+        lit += image.pixel(x, 80)[2] > 200 ? 1 : 0; // palette colour 4 text is bright where orange is not
+    EXPECT_GT(lit, 5) << "text drawn across the middle";
+
+    label->SetProperty(Property::Border, Xli::Value(false));
+    image = Draw(*label, "controls_label_no_border.png");
+    EXPECT_LT(Red(image, 20, 80), 30) << "no box without SHOW BORDER";
+}

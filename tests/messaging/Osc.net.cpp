@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -349,6 +356,51 @@ TEST_F(OscNet, OscdumpReceivesWhatAnEndpointSends)
     for (line = dump.ReadLine(5000); line.find("/dump/me") != std::string::npos; line = dump.ReadLine(5000)) {
     }
     EXPECT_NE(line.find(" /dump/bundled h 5000000000"), std::string::npos) << line;
+}
+
+// The receive buffer of a UDP socket of this process bound to the port, or
+// -1 when there is none (found among the process's open descriptors).
+int ReceiveBufferOfPort(int port)
+{
+    int found = -1;
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds)
+        return found;
+    while (dirent* entry = ::readdir(fds)) {
+        const int fd = std::atoi(entry->d_name);
+        int type = 0;
+        socklen_t length = sizeof type;
+        if (fd <= 2 || ::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_DGRAM)
+            continue;
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET ||
+            ntohs(address.sin_port) != port)
+            continue;
+        length = sizeof found;
+        ::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &found, &length);
+    }
+    ::closedir(fds);
+    return found;
+}
+
+// Bursts between two frames wait in the socket: its receive buffer is set
+// larger than the system's default for a new UDP socket.
+TEST_F(OscNet, ReceiveSocketHoldsMoreThanTheDefaultBuffer)
+{
+    const int plain = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(plain, 0);
+    int standard = 0;
+    socklen_t length = sizeof standard;
+    ASSERT_EQ(::getsockopt(plain, SOL_SOCKET, SO_RCVBUF, &standard, &length), 0);
+    ::close(plain);
+
+    const int port = FreePort();
+    b->Connect({"127.0.0.1", FreePort(), port, false});
+    ASSERT_TRUE(b->IsReceiving());
+    const int buffer = ReceiveBufferOfPort(port);
+    ASSERT_GT(buffer, 0) << "no socket of this process listens on the port";
+    EXPECT_GT(buffer, standard);
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 #include "controls/PlayableControls.h"
 #include "messaging/Midi.h"
 #include "messaging/Osc.h"
+#include "render/GLFont.h"
+#include "render/TextRenderer.h"
+#include "shell/Platform.h"
+#include "shell/Window.h"
 #include "widgets/Project.h"
 #include "widgets/WidgetClasses.h"
 
@@ -34,12 +38,23 @@ namespace Vantel
             Resources::Shutdown();
     }
 
-    void SubsystemServices::BuildGlyphAtlases() {}
+    void SubsystemServices::BuildGlyphAtlases()
+    {
+        if (Resources::IsInitialized())
+            TextRenderer::Instance().BuildGlyphAtlases();
+    }
 
     void SubsystemServices::ReleaseVideoSources() {}
 
     void SubsystemServices::RegisterSerializableClasses()
     {
+        // Glyphs are cached under the user data folder; a cache folder that
+        // cannot be made is reported and ends the run, as nothing could draw text.
+        // The text renderer itself is made on first use, once resources exist.
+        FontAtlasCache::Instance().SetOptions({GetUserDataFolder(), [this](const Xli::String& title, const Xli::String& text) {
+            MessageBox(GetMainWindow(), title, text, MessageBoxKind::Ok);
+            Exit(-1);
+        }});
         RegisterCoreClasses();
         RegisterProjectClass();
         RegisterWidgetClasses();

@@ -206,6 +206,7 @@ TEST_F(RootWidgetTest, TwoFingerSwipeChangesWorkspace)
         double seconds;
         bool swipeSetting;
         int page;
+        bool presentation = false;
     };
     const Case cases[] = {
         {"left, 500 units/s", 0, {-250, 0}, 0.5, true, 1},
@@ -215,6 +216,7 @@ TEST_F(RootWidgetTest, TwoFingerSwipeChangesWorkspace)
         {"right on page 1", 0, {250, 0}, 0.5, true, 0},
         {"left on page 32", 31, {-250, 0}, 0.5, true, 31},
         {"swiping switched off", 0, {-250, 0}, 0.5, false, 0},
+        {"presentation mode swipes too", 0, {-250, 0}, 0.5, true, 1, true},
     };
     for (const Case& c : cases)
     {
@@ -222,6 +224,7 @@ TEST_F(RootWidgetTest, TwoFingerSwipeChangesWorkspace)
         UserConfig::Instance()->unsaved = false;
         StartNewProject();
         UserConfig::Instance()->swipe_to_change = c.swipeSetting;
+        UserConfig::Instance()->show = c.presentation;
         Manager()->SelectWorkSpace(c.startPage, ChangeSource::User);
         Frame(0.1);
         ASSERT_EQ(Manager()->GetCurrentIndex(), c.startPage);

@@ -63,3 +63,65 @@ TEST(WorkSpaceSelectNet, SelectsPagesFromDatagrams)
     EXPECT_EQ(f.manager->GetCurrentIndex(), 6);
     endpoint->Connect({});
 }
+
+// Each transition, driven by datagrams and run to its end on the injected
+// clock: the chosen page ends visible alone with its widgets fully shown,
+// also when a switch to an empty page is followed straight by a switch back.
+TEST(WorkSpaceSelectNet, EachTransitionRunsToItsEndFromDatagrams)
+{
+    for (int kind : {TypeId::SimpleTransition, TypeId::Construct, TypeId::Hackers})
+    {
+        SCOPED_TRACE(kind);
+        EditingFixture f(kind);
+        f.manager->CreateTransitions(kind);
+        Osc* endpoint = Osc::Get(2);
+        const int port = FreePort();
+        endpoint->Connect({"127.0.0.1", FreePort(), port, false});
+        ASSERT_EQ(endpoint->GetErrorState().flags, 0);
+        UdpPeer peer;
+        auto runTo = [&](double t) {
+            while (f.now + 1e-9 < t)
+                f.Frame(std::min(t, f.now + 1.0 / 60.0));
+        };
+        auto visiblePages = [&] {
+            std::vector<int> out;
+            for (int i = 0; i < WorkSpaceManager::PageCount; ++i)
+                if (f.manager->GetPage(i)->IsVisible())
+                    out.push_back(i);
+            return out;
+        };
+        auto select = [&](int oneBased) {
+            ASSERT_TRUE(peer.SendTo(port, Message("/Workspace/Select", ",i", U32(uint32_t(oneBased)))));
+            ASSERT_TRUE(DispatchUntil(endpoint, [&] { return f.manager->GetCurrentIndex() == oneBased - 1; }));
+        };
+        for (int i = 0; i < 3; ++i)
+        {
+            f.Add(i * 120.0f, 0, 100, 100, f.manager->GetPage(0));
+            f.Add(i * 120.0f, 200, 100, 100, f.manager->GetPage(3));
+        }
+        f.Frame(0.0);
+
+        select(4);
+        f.Frame(f.now + 1.0 / 60.0);
+        EXPECT_EQ(f.manager->GetPage(3)->IsTransitionRunning(), kind != TypeId::SimpleTransition);
+        runTo(f.now + 6.0);
+        EXPECT_EQ(visiblePages(), std::vector<int>{3});
+        EXPECT_FALSE(f.manager->GetPage(3)->IsTransitionRunning());
+        for (auto& w : f.manager->GetPage(3)->GetChildren())
+            EXPECT_FLOAT_EQ(w->GetOpacity(), 1.0f);
+
+        // To an empty page, then straight back once that one has finished.
+        select(2);
+        f.Frame(f.now + 1.0 / 60.0);
+        select(4);
+        runTo(f.now + 6.0);
+        EXPECT_EQ(visiblePages(), std::vector<int>{3});
+        for (auto& w : f.manager->GetPage(3)->GetChildren())
+            EXPECT_FLOAT_EQ(w->GetOpacity(), 1.0f);
+
+        select(1);
+        runTo(f.now + 6.0);
+        EXPECT_EQ(visiblePages(), std::vector<int>{0});
+        endpoint->Connect({});
+    }
+}

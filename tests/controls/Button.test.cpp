@@ -5,6 +5,7 @@
 #include "controls/Button.h"
 #include "core/FrameClock.h"
 #include "core/UserConfig.h"
+#include "core/TypeIds.h"
 #include "widgets/RootWidget.h"
 
 #include <gtest/gtest.h>
@@ -341,4 +342,66 @@ TEST(ContainerDefaults, NewWidgetsCarryTheirNamesAndDefaults)
     EXPECT_EQ(b.GetProperty(Property::MidiValHigh).ToInt(), 127);
     EXPECT_FALSE(b.IsPassive());
     EXPECT_EQ(b.GetLastSendTime(), -1.0);
+}
+
+namespace
+{
+    // Every row as "<parent caption or property> > <caption or type:property>".
+    void Flatten(const Settings& s, const std::string& parent, std::vector<std::string>& out)
+    {
+        for (const auto& row : s.GetChildren())
+        {
+            std::string self = row->IsLabel() ? row->GetValue().ToString()
+                                              : std::to_string(row->GetControlTypeId()) + ":" +
+                                                    std::to_string(row->GetProperty());
+            out.push_back(parent + " > " + self);
+            Flatten(*row, self, out);
+        }
+    }
+
+    bool Has(const std::vector<std::string>& rows, const std::string& row)
+    {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
+}
+
+TEST(ContainerSettings, RowsFollowTheKind)
+{
+    const std::string circular = std::to_string(TypeId::CheckBox) + ":" + std::to_string(Property::Circular);
+    const std::string glow = std::to_string(TypeId::EditorSlider) + ":" + std::to_string(Property::GlowStrength);
+    const std::string hline = std::to_string(TypeId::CheckBox) + ":" + std::to_string(Property::HorizontalLine);
+    const std::string background = std::to_string(TypeId::CheckBox) + ":" + std::to_string(Property::Background);
+    struct Case
+    {
+        ContainerKind kind;
+        bool circular, glow, lines;
+    };
+    for (const Case& c : {Case{ContainerKind::Plain, true, false, true}, Case{ContainerKind::Piano, false, true, false}})
+    {
+        Container container(c.kind);
+        std::vector<std::string> rows;
+        Flatten(*container.ExposeSettings(), "", rows);
+        EXPECT_EQ(Has(rows, circular + " > CIRCULAR"), c.circular);
+        EXPECT_EQ(Has(rows, "GLOW STRENGTH > " + glow), c.glow);
+        EXPECT_EQ(Has(rows, hline + " > HORIZONTAL LINE"), c.lines);
+        EXPECT_TRUE(Has(rows, background + " > BACKGROUND"));
+    }
+
+    Button button;
+    std::vector<std::string> rows;
+    Flatten(*button.ExposeSettings(), "", rows);
+    const auto row = [](int type, PropertyId p) { return std::to_string(type) + ":" + std::to_string(p); };
+    // The pairs the property panel places side by side.
+    EXPECT_TRUE(Has(rows, "OSC ADDRESS > " + row(TypeId::OscAddressField, Property::OscAddress)));
+    EXPECT_TRUE(Has(rows, "OSC OFF > " + row(TypeId::OscValueField, Property::OscLow)));
+    EXPECT_TRUE(Has(rows, row(TypeId::OscValueField, Property::OscLow) + " > ON"));
+    EXPECT_TRUE(Has(rows, "ON > " + row(TypeId::OscValueField, Property::OscHigh)));
+    EXPECT_TRUE(Has(rows, row(TypeId::MidiCCField, Property::MidiCC) + " > VAL"));
+    EXPECT_TRUE(Has(rows, "VAL > " + row(TypeId::MidiValueField, Property::MidiValHigh)));
+    EXPECT_TRUE(Has(rows, row(TypeId::MidiNoteField, Property::MidiNote) + " > VEL"));
+    EXPECT_TRUE(Has(rows, "VEL > " + row(TypeId::MidiValueField, Property::MidiVelHigh)));
+    EXPECT_TRUE(Has(rows, "OSC RE-SEND INTERVAL > " + row(TypeId::FloatField, Property::OscResendInterval)));
+    EXPECT_TRUE(Has(rows, "TEXT > " + row(TypeId::TextField, Property::Text)));
+    EXPECT_FALSE(Has(rows, hline + " > HORIZONTAL LINE"));
+    EXPECT_FALSE(Has(rows, row(TypeId::CheckBox, Property::SingleOscAddress) + " > SINGLE OSC ADDRESS"));
 }

@@ -335,3 +335,27 @@ TEST(MatrixBasics, CellsFollowBoundsAndSelectTheMatrixInEditMode)
     EXPECT_FALSE(m->GetCell(1, 1).HitTest({175, 175}));
     EXPECT_TRUE(m->HitTest({175, 175}));
 }
+
+TEST(SliderMatrix, CellsAreDraggedOnTheirOwnAddressesAndThePaddingTakesNoTouch)
+{
+    Surface s;
+    auto m = s.Place(New<MatrixOfSliders>(), 0, 0, 230, 200); // 4 cells 50 wide, 10 apart
+    m->SetProperty(Property::Padding, Xli::Value(10.0));
+    m->SetProperty(Property::OscAddress, Xli::Value("/faders"));
+    for (int n = 1; n <= 4; ++n)
+        s.Capture(m->GetCellNumber(n), "/faders/" + std::to_string(n));
+    // Cell 3 spans x 120 to 170; y 9 is its top (value 1).
+    s.Down(145, 9);
+    s.Step();
+    s.Up(145, 9);
+    s.Step();
+    EXPECT_EQ(s.SentNumbers("/faders/3"), std::vector<double>{1.0});
+    // Between cells 1 and 2 (x 50 to 60): the matrix is hit but takes no touch.
+    s.sent.clear();
+    s.Down(55, 9);
+    s.Move(55, 150);
+    s.Up(55, 150);
+    s.Step();
+    EXPECT_TRUE(s.sent.empty());
+    EXPECT_EQ(Value(*m), 0.5);
+}

@@ -13,7 +13,9 @@ namespace gpu::gl
     {
         if (!name_)
             return;
-        auto core = core_;
+        // The core runs queued deletions itself, so a plain pointer is enough;
+        // a shared one would keep the core alive through its own queue.
+        Core* core = core_.get();
         GLuint n = name_;
         auto deletion = [core, n] {
             core->forgetTexture(n);

@@ -195,3 +195,30 @@ TEST_F(PlayableDrawing, LabelBoxAndText)
     image = Draw(*label, "controls_label_no_border.png");
     EXPECT_LT(Red(image, 20, 80), 30) << "no box without SHOW BORDER";
 }
+
+TEST_F(PlayableDrawing, ShownValuesAreWrittenInTheMiddle)
+{
+    // Palette colour 4 (the font colour) is bright in blue, the orange body is not.
+    auto blueIn = [](const gpu::Image& image, int x0, int x1, int y) {
+        int lit = 0;
+        for (int x = x0; x < x1; ++x)
+            lit += image.pixel(x, y)[2] > 200 ? 1 : 0;
+        return lit;
+    };
+    auto dial = New<E::Dial>();
+    dial->SetBounds(Rect(30, 30, 130, 130));
+    dial->SetProperty(Property::Value, Xli::Value(1.0));
+    gpu::Image image = Draw(*dial, "controls_dial_no_value.png");
+    EXPECT_EQ(blueIn(image, 60, 100, 80), 0);
+    dial->SetProperty(Property::ShowValue, Xli::Value(true));
+    image = Draw(*dial, "controls_dial_value.png");
+    EXPECT_GT(blueIn(image, 60, 100, 80), 2) << "\"1.0\" in the middle of the knob";
+    EXPECT_EQ(blueIn(image, 30, 60, 80), 0) << "and only there";
+
+    auto slider = New<E::Slider>();
+    slider->SetBounds(Rect(40, 20, 120, 140));
+    slider->SetProperty(Property::Value, Xli::Value(0.42));
+    slider->SetProperty(Property::ShowValue, Xli::Value(true));
+    image = Draw(*slider, "controls_slider_value.png");
+    EXPECT_GT(blueIn(image, 40, 120, 80), 2) << "\".42\" across the slider";
+}

@@ -1,6 +1,7 @@
 #include "shell/qt/ProjectFileCommands.h"
 
 #include "controls/DemoProject.h"
+#include "controls/DemoProject.h"
 #include "widgets/ProjectFile.h"
 
 #include <filesystem>

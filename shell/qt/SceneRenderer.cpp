@@ -5,6 +5,8 @@
 #include "render/ProgramInstance.h"
 #include "render/Projection.h"
 #include "render/RenderContext.h"
+#include "render/TextRenderer.h"
+#include "shell/Frame.h"
 #include "widgets/Project.h"
 #include "widgets/RootWidget.h"
 #include "widgets/WorkSpaceManager.h"
@@ -52,7 +54,7 @@ namespace Vantel
     }
 
     void SceneRenderer::DrawSplash(glm::ivec2 screenPixels, const SplashLayout* layout, float fade,
-                                   const std::string&)
+                                   const std::string& versionText)
     {
         BeginScreen("SplashScreen", screenPixels);
         GLTexture* texture = SplashTexture();
@@ -70,8 +72,11 @@ namespace Vantel
             p.SetFloat(context_, "Fade", fade);
             p.SetViewProj(context_, viewProj);
             context_.DrawUnitQuad();
+            // Right-aligned and vertically centred (flags 4 | 16), in orange.
+            const IntRect rect{layout->textX0, layout->textY0, layout->textX1, layout->textY1};
+            TextRenderer::Instance().DrawBoldTextSized(viewProj, rect, RgbaColor{1.0f, 0.65f, 0.0f, fade},
+                                                       versionText, 20, layout->textSize, glm::vec2(0.0f));
         }
-        // The version text comes with the text renderer.
         context_.EndRenderPass();
         screenPassOpen_ = false;
     }
@@ -91,15 +96,21 @@ namespace Vantel
         root->DrawSelectionRect(context_, viewProj);
     }
 
-    void SceneRenderer::DrawOverlay(glm::ivec2 screenPixels, glm::vec2, bool)
+    void SceneRenderer::DrawOverlay(glm::ivec2 screenPixels, glm::vec2 overlaySize, bool showHint)
     {
         if (!screenPassOpen_)
             BeginScreen("Panels and Overlay", screenPixels);
         // The overlays are laid out in points at scale 1.
         glm::mat4 viewProj;
         GetProjection(viewProj, false);
-        // The empty-project hint and the error lines come with the text
-        // renderer; the panels with the editor.
+        if (showHint)
+        {
+            // Centred both ways (flags 2 | 16), in white.
+            const IntRect rect{0, 0, int(overlaySize.x) - 1, int(overlaySize.y) - 1};
+            TextRenderer::Instance().DrawDefaultText(viewProj, rect, RgbaColor{1.0f, 1.0f, 1.0f, 1.0f},
+                                                     EmptyProjectHint, 18, glm::vec2(0.0f));
+        }
+        // The error lines and the on-screen keyboard come with the editor.
         if (Widget* panels = GetPanelManager(); panels && panels->IsVisible())
             panels->Draw(context_, viewProj);
         context_.EndRenderPass();

@@ -309,6 +309,20 @@ namespace
         EXPECT_LT(qGray(shot.pixel(box.right() + 40, box.bottom() + 40)), 10);
     }
 
+    TEST_F(AppRun, EmptyProjectShowsTheHintCentred)
+    {
+        Instance app = Start("hint", emptyProject_);
+        const QImage shot = Screenshot(app, "qt-app-empty.png");
+        ASSERT_FALSE(shot.isNull());
+        const QRect text = BrightBox(shot, 0, 128);
+        ASSERT_FALSE(text.isEmpty());
+        // One line of white text across the middle of the surface.
+        EXPECT_NEAR(text.center().x(), shot.width() / 2, 6);
+        EXPECT_NEAR(text.center().y(), shot.height() / 2, 6);
+        EXPECT_LT(text.height(), 60);
+        EXPECT_GT(text.width(), 300);
+    }
+
     TEST_F(AppRun, ClickOnAButtonSendsItsOscMessage)
     {
         const int port = FreeUdpPort();
@@ -367,6 +381,22 @@ namespace
         search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(app.process->processId())});
         search.waitForFinished(5000);
         EXPECT_TRUE(search.readAllStandardOutput().contains(app.window.toUtf8()));
+    }
+
+    TEST_F(AppRun, QuittingWithNothingUnsavedEndsAndWritesTheSettings)
+    {
+        Instance app = Start("clean", buttonProject_);
+        const fs::path config = root_ / "clean" / ApplicationFolderName / "config.cfg";
+        fs::remove(config);
+        ASSERT_TRUE(Focus(app));
+        ASSERT_TRUE(XDo({"key", "ctrl+q"}));
+        ASSERT_TRUE(WaitFor([&] { return app.process->state() == QProcess::NotRunning; }, 20000));
+        EXPECT_EQ(app.process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.process->exitCode(), 0);
+        // The shutdown wrote the settings, naming the project that was open.
+        const std::string text = ReadText(config);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(Xli::Json::Parse(text).Get("project_filename").ToString(), buttonProject_.string());
     }
 
     TEST_F(AppRun, ButtonCopiedInOneInstanceIsPastedIntoAnother)

@@ -2,6 +2,8 @@
 // known values, read back and checked by where they are lit; their programs
 // checked against what the draws set. Pictures go to the artifacts folder.
 
+#include "ControlsTestSupport.h"
+
 #include "controls/Dial.h"
 #include "controls/Label.h"
 #include "controls/PlayableControls.h"
@@ -13,12 +15,14 @@
 #include "platform/gpu/Factory.h"
 #include "platform/gpu/Trace.h"
 #include "render/GpuDevice.h"
+#include "render/ProgramInstance.h"
 #include "render/Projection.h"
 #include "render/RenderContext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -221,4 +225,34 @@ TEST_F(PlayableDrawing, ShownValuesAreWrittenInTheMiddle)
     slider->SetProperty(Property::ShowValue, Xli::Value(true));
     image = Draw(*slider, "controls_slider_value.png");
     EXPECT_GT(blueIn(image, 40, 120, 80), 2) << "\".42\" across the slider";
+}
+
+TEST_F(PlayableDrawing, EachGlideStepIsDrawnAsItIsSent)
+{
+    ControlsTest::Surface s;
+    auto slider = s.Place(New<E::Slider>(), 20, 20, 60, 200); // value v at y = 206 - 177 v
+    slider->SetProperty(Property::OscAddress, Xli::Value("/glide"));
+    slider->SetProperty(Property::Value, Xli::Value(0.0));
+    slider->SetProperty(Property::SmoothingEnabled, Xli::Value(true));
+    s.Capture(*slider, "/glide");
+    s.sent.clear();
+    s.Down(50, 206 - 177 * 0.6f);
+    std::vector<double> drawn;
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        s.Step(0.1);
+        Draw(*slider, "controls_slider_glide.png");
+        ProgramInstance* program = context.GetCurrentProgram();
+        ASSERT_NE(program, nullptr);
+        int offset = program->FindUniform("fill").fragmentOffset;
+        ASSERT_GE(offset, 0);
+        float fill = 0;
+        std::memcpy(&fill, program->GetFragmentBlock().data() + offset, sizeof fill);
+        drawn.push_back(fill);
+    }
+    std::vector<double> sent = s.SentNumbers("/glide");
+    ASSERT_EQ(sent.size(), 9u) << "eight steps of 0.1 / 1.35, then the snap onto 0.6";
+    for (size_t i = 0; i < sent.size(); ++i)
+        EXPECT_NEAR(drawn[i], sent[i], 1e-6) << "frame " << i;
+    EXPECT_NEAR(drawn.back(), 0.6, 1e-6);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -114,6 +116,26 @@ TEST(PlatformFolders, UserDataFolderFollowsXdgDataHome)
     }
     home.Set("XDG_DATA_HOME", std::nullopt);
     EXPECT_EQ(GetAppSupportFolder(), home.Home() + "/.local/share");
+}
+
+// Without $HOME the account database names the home folder, so the settings
+// never land in a folder at the root of the file system.
+TEST(PlatformFolders, WithoutHomeTheAccountsHomeFolderServes)
+{
+    TempHome home;
+    home.Set("XDG_DATA_HOME", std::nullopt);
+    const struct passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string accountHome = account->pw_dir;
+    ASSERT_EQ(accountHome.front(), '/');
+    for (std::optional<std::string> value : {std::optional<std::string>(), std::optional<std::string>(""),
+                                             std::optional<std::string>("relative/home")})
+    {
+        home.Set("HOME", value);
+        const std::string expected = (accountHome == "/" ? std::string() : accountHome) + "/.local/share";
+        EXPECT_EQ(GetAppSupportFolder(), expected) << value.value_or("(unset)");
+        EXPECT_EQ(GetUserDataFolder(), expected + "/org.vantel.Vantel/") << value.value_or("(unset)");
+    }
 }
 
 TEST(PlatformFolders, DocumentsFolderFromUserDirsThenDocumentsThenHome)

@@ -19,18 +19,8 @@ namespace Vantel::Editable
     // by the widget's draw opacity.
     RgbaColor GetControlBaseColor(const EditableWidget& widget);
 
-    // Where and how a text goes with the widget's text settings.
-    struct ControlTextStyle
-    {
-        float size = 0.0f;     // -1 fits the text to the rectangle
-        RgbaColor color;
-        bool bold = false;
-        int flags = 18;        // 17 left, 18 centre, 20 right, each vertically centred
-        float inset = 0.0f;    // horizontal margin passed to the text renderer
-    };
-    ControlTextStyle GetControlTextStyle(const EditableWidget& widget);
-
-    // Draws the text (nothing for an empty text) in the rectangle.
-    void DrawControlText(const EditableWidget& widget, RenderContext& context, const glm::mat4& viewProj,
+    // The widget's own text drawing (EditableWidget::DrawText), for drawing
+    // code that holds the widget as an EditableWidget.
+    void DrawControlText(EditableWidget& widget, RenderContext& context, const glm::mat4& viewProj,
                          const Xli::String& text, const Rect& rect);
 }

@@ -68,7 +68,7 @@ namespace Vantel::Editable
             program.SetRect(context, FloatRect{r.x0, r.y0, r.x1, r.y1});
             context.DrawUnitQuad();
         }
-        DrawControlText(*this, context, viewProj, GetDisplayText(), r);
+        DrawText(context, viewProj, GetDisplayText(), r);
         EditableWidget::Draw(context, viewProj);
     }
 

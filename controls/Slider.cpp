@@ -134,7 +134,7 @@ namespace Vantel::Editable
         {
             Xli::String text = GetValueText(GetValue());
             if (!text.empty())
-                DrawControlText(*this, context, viewProj, text, r);
+                DrawText(context, viewProj, text, r);
         }
         EditableWidget::Draw(context, viewProj);
     }

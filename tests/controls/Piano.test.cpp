@@ -242,3 +242,55 @@ TEST(Piano, EditModeTouchSelectsThePiano)
     EXPECT_TRUE(piano->HitTest({10, 80}));
     EXPECT_FALSE(piano->GetWhiteKeys()[0]->IsResizable());
 }
+
+TEST(Piano, KeysStayConstrainedAfterDuplicateAndUndo)
+{
+    Surface s;
+    UserConfig::Instance()->loading = false;
+    auto original = s.Place(New<Piano>(), 0, 0, 280, 90);
+    WorkSpace& page = s.Page();
+    auto find = [&](const std::string& exceptGuid) -> Piano* {
+        for (int i = 0; i < page.GetChildCount(); ++i)
+            if (auto* p = dynamic_cast<Piano*>(page.GetChild(i).Get()))
+                if (p->GetGuid() != exceptGuid && !page.IsPendingRemoval(p))
+                    return p;
+        return nullptr;
+    };
+    auto check = [&](Piano& piano, const char* way) {
+        for (auto& key : piano.GetWhiteKeys())
+            EXPECT_TRUE(key->GetProperty(Property::Constrained).ToBool()) << way;
+        Rect r = piano.GetScreenRect();
+        s.Down(r.x0 + 20, r.y1 - 5);
+        s.Step();
+        for (float dx : {60.0f, 100.0f, 140.0f})
+        {
+            s.Move(r.x0 + dx, r.y1 - 5);
+            s.Step();
+        }
+        EXPECT_EQ(PressedKeys(piano), 1) << way;
+        s.Up(r.x0 + 140, r.y1 - 5);
+        s.Step();
+    };
+
+    page.SelectOnly(original);
+    page.Duplicate();
+    s.Step();
+    Piano* copy = find(original->GetGuid());
+    ASSERT_NE(copy, nullptr) << "duplicated";
+    copy->SetPosition({400, 300});
+    check(*copy, "duplicate");
+
+    const std::string guid = original->GetGuid();
+    page.SelectOnly(original);
+    Widget::DeleteWidgets(Widget::DeleteConfirm::Never);
+    s.Step();
+    original = nullptr;
+    page.Undo();
+    s.Step();
+    Piano* restored = nullptr;
+    for (int i = 0; i < page.GetChildCount(); ++i)
+        if (auto* p = dynamic_cast<Piano*>(page.GetChild(i).Get()); p && p->GetGuid() == guid)
+            restored = p;
+    ASSERT_NE(restored, nullptr) << "the deletion was undone";
+    check(*restored, "undo of a deletion");
+}

@@ -4,6 +4,7 @@
 #include "render/GpuDevice.h"
 #include "render/RenderContext.h"
 #include "shell/Platform.h"
+#include "shell/qt/FrameSubmit.h"
 #include "shell/qt/GLWindow.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/QtWindow.h"
@@ -97,29 +98,25 @@ namespace Vantel
     {
         if (!started_ || shutDown_ || !view_ || !view_->isExposed())
             return;
-        // A frame asked for from a nested event loop (a modal dialog opened
-        // inside a frame) runs once that frame is over.
-        if (inFrame_ || GetModalDepth() > 0)
+        // No frame inside a frame (a modal dialog opened by it runs a nested
+        // event loop): the running frame asks for the next one when it ends.
+        if (inFrame_)
+            return;
+        // While a box or dialog is open no frame runs; look again shortly.
+        if (GetModalDepth() > 0)
         {
-            framePending_ = true;
+            frameTimer_.start(50);
             return;
         }
         inFrame_ = true;
         pacer_.MarkFrameStart(FramePacer::Clock::now());
         if (view_->MakeCurrent())
         {
-            pacer_.BeginFrame();
             const QSize pixels = view_->PixelSize();
             target_->setDrawableSize(std::max(1, pixels.width()), std::max(1, pixels.height()));
-            RenderContext& context = GetRenderContext();
-            context.GetRenderCommandBuffer()->addCompletedHandler([this] { pacer_.FrameCompleted(); });
-            App::DrawFrame(app_);
+            SubmitFrame(app_, GetRenderContext(), *target_, pacer_);
             if (view_ && view_->MakeCurrent())
             {
-                auto buffer = context.GetRenderCommandBuffer();
-                buffer->presentDrawable(target_->currentDrawable());
-                context.CommitBlitCommands();
-                context.CommitRenderCommands();
                 gpu::PresentToFramebuffer(*device_, *target_->texture(),
                                           view_->Context()->defaultFramebufferObject(), pixels.width(),
                                           pixels.height());
@@ -128,7 +125,6 @@ namespace Vantel
             ++frames_;
         }
         inFrame_ = false;
-        framePending_ = false;
         ScheduleNextFrame();
     }
 

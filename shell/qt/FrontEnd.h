@@ -77,7 +77,6 @@ namespace Vantel
         QTimer frameTimer_;
         bool started_ = false;
         bool inFrame_ = false;
-        bool framePending_ = false;
         bool shutDown_ = false;
         int frames_ = 0;
     };

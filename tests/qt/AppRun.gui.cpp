@@ -275,6 +275,15 @@ namespace
 
         bool XDo(const QStringList& args) { return GuiTest::XDo(args); }
 
+        // A visible window whose title contains the text; empty when none.
+        static QString FindWindow(const QString& title)
+        {
+            QProcess search;
+            search.start("xdotool", {"search", "--onlyvisible", "--name", title});
+            search.waitForFinished(5000);
+            return QString::fromUtf8(search.readAllStandardOutput()).split('\n').value(0).trimmed();
+        }
+
         bool Focus(const Instance& instance)
         {
             return XDo({"windowfocus", "--sync", instance.window}) && (Pump(200), true);
@@ -336,6 +345,13 @@ namespace
         const QRect button = FindButton(app, "qt-app-click.png");
         ASSERT_FALSE(button.isEmpty());
         ASSERT_TRUE(Focus(app));
+        // Frames stop while a dialog is open and start again after it.
+        ASSERT_TRUE(XDo({"key", "ctrl+o"}));
+        ASSERT_TRUE(WaitFor([&] { return !FindWindow("Open Project").isEmpty(); }, 10000));
+        ASSERT_TRUE(XDo({"windowfocus", "--sync", FindWindow("Open Project")}));
+        ASSERT_TRUE(XDo({"key", "Escape"}));
+        ASSERT_TRUE(WaitFor([&] { return FindWindow("Open Project").isEmpty(); }, 10000));
+        ASSERT_TRUE(Focus(app));
         ASSERT_TRUE(ClickAt(app, button.center()));
 
         QByteArray output;
@@ -364,10 +380,7 @@ namespace
         QString box;
         ASSERT_TRUE(WaitFor(
             [&] {
-                QProcess search;
-                search.start("xdotool", {"search", "--onlyvisible", "--name", "Save before exit"});
-                search.waitForFinished(5000);
-                box = QString::fromUtf8(search.readAllStandardOutput()).split('\n').value(0).trimmed();
+                box = FindWindow("Save before exit");
                 return !box.isEmpty();
             },
             10000));

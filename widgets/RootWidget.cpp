@@ -290,7 +290,7 @@ namespace Vantel
         if (!rectActive_ && distance > RectangleThreshold)
         {
             rectActive_ = true;
-            rectAlpha_ = 1.0f;
+            rectFade_->alpha = 1.0f;
             rectStart_ = start;
         }
         rectEnd_ = p;
@@ -334,8 +334,8 @@ namespace Vantel
         if (rectActive_)
         {
             rectActive_ = false;
-            Shared<SerializableObject> self(this);
-            auto robot = New<FloatRobot>(self, &rectAlpha_, &FloatRobot::Linear, rectAlpha_, 0.0f, 0.05);
+            auto robot = New<FloatRobot>(Shared<SerializableObject>(rectFade_), &rectFade_->alpha, &FloatRobot::Linear,
+                                         rectFade_->alpha, 0.0f, 0.05);
             robot->Start();
         }
     }
@@ -377,7 +377,7 @@ namespace Vantel
         ProgramInstance& program = RootPrograms::Get().selection;
         program.Bind(context);
         program.SetViewProj(context, viewProj);
-        program.SetVec4(context, "color", glm::vec4(1.0f, 1.0f, 1.0f, rectAlpha_ * 0.05f));
+        program.SetVec4(context, "color", glm::vec4(1.0f, 1.0f, 1.0f, rectFade_->alpha * 0.05f));
         // Width and height are negative when the rectangle was dragged up or left.
         program.SetRect(context, FloatRect{rectStart_.x, rectStart_.y, rectEnd_.x, rectEnd_.y});
         context.DrawUnitQuad();

@@ -109,7 +109,7 @@ namespace Vantel
         bool IsSelectionRectActive() const { return rectActive_; }
         glm::vec2 GetSelectionRectStart() const { return rectStart_; }
         glm::vec2 GetSelectionRectEnd() const { return rectEnd_; }
-        float GetSelectionRectAlpha() const { return rectAlpha_; }
+        float GetSelectionRectAlpha() const { return rectFade_->alpha; }
 
         // Invoked after every Focus and every Unfocus that took the focus away.
         EventList<RootWidget> FocusChanged{this};
@@ -145,7 +145,13 @@ namespace Vantel
         bool rectActive_ = false;
         glm::vec2 rectStart_{0.0f};
         glm::vec2 rectEnd_{0.0f};
-        float rectAlpha_ = 0.0f;
+        // The rectangle's alpha, in an object of its own: the fade animation
+        // keeps it alive, and a root released mid-fade is not kept alive.
+        struct RectFade : SerializableObject
+        {
+            float alpha = 0.0f;
+        };
+        Shared<RectFade> rectFade_ = New<RectFade>();
         int gridSize_ = DefaultGridSize;
     };
 

@@ -328,3 +328,30 @@ TEST_F(ProjectTest, ARootHoldsExactlyOneWorkspaceManager)
     EXPECT_EQ(Manager()->GetPages().size(), 32u);
     EXPECT_EQ(WorkSpaceManager::Instance(), Manager());
 }
+
+TEST_F(ProjectTest, AWidgetMayReplaceTheProjectWhileItHandlesAnEvent)
+{
+    // As the system menu's NEW does: the old tree is released while its
+    // widgets are still on the stack.
+    RegisterProbe();
+    StartNewProject();
+    Probe* probe = AddProbe(Manager(), 0, 100, 100);
+    Project* before = Project::GetCurrent();
+    UserConfig::Instance()->unsaved = false;
+    bool replaced = false;
+    probe->onClick = [&](Probe&) { replaced = NewProject(); };
+
+    Shared<RootWidget> root(Project::GetCurrent()->GetRoot());
+    for (WindowEventType type : {WindowEventType::PointerDown, WindowEventType::PointerUp})
+    {
+        WindowEvent e;
+        e.type = type;
+        e.x = 150;
+        e.y = 130;
+        root->OnWindowEvent(e);
+    }
+    EXPECT_TRUE(replaced);
+    EXPECT_NE(Project::GetCurrent(), before);
+    EXPECT_EQ(GetRootWidget(), Project::GetCurrent()->GetRoot());
+    EXPECT_EQ(WorkSpaceManager::Instance(), Manager());
+}

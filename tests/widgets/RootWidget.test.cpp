@@ -196,6 +196,18 @@ TEST_F(RootWidgetTest, SelectionRectangleNeedsMoreThanTwentyUnitsAndSelectsWhatI
     EXPECT_EQ(Root().GetSelectionRectAlpha(), 0.0f);
 }
 
+TEST_F(RootWidgetTest, AReplacedRootIsReleasedWhileItsRectangleFades)
+{
+    EnterEditModeFully();
+    Down({200, 200});
+    Move({400, 400});
+    Up({400, 400}); // the fade starts
+    Shared<RootWidget> old(&Root());
+    UserConfig::Instance()->unsaved = false;
+    StartNewProject(); // before any frame ran the fade
+    EXPECT_EQ(old->GetRefCount(), 1) << "something of the old tree still holds its root";
+}
+
 TEST_F(RootWidgetTest, TwoFingerSwipeChangesWorkspace)
 {
     struct Case

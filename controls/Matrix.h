@@ -14,6 +14,8 @@
 #include "widgets/OscWidgetText.h"
 #include "widgets/RootWidget.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Vantel::Editable
@@ -395,6 +397,10 @@ namespace Vantel::Editable
                 {
                 }
             }
+            // A padding from a file may be anything: the cells keep finite bounds.
+            if (!std::isfinite(padding))
+                padding = 0.0f;
+            padding = std::clamp(padding, 0.0f, MatrixLayout::MaxPadding);
             Rect r = this->GetBounds();
             for (int row = 0; row < RowCount(); ++row)
                 for (int c = 0; c < columns_; ++c)

@@ -20,6 +20,8 @@ namespace Vantel::Editable
     {
         static constexpr int MinCount = 1;
         static constexpr int MaxCount = 32;
+        // The padding the editor offers goes up to this.
+        static constexpr float MaxPadding = 150.0f;
 
         // Column and row counts from files, the pasteboard or OSC, brought into 1..32.
         static int ClampCount(int count);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace ControlsTest;
 using Vantel::Editable::MatrixOfButtons;
 using Vantel::Editable::MatrixOfSliders;
@@ -141,6 +143,24 @@ TEST(MatrixBasics, CountsFromFilesAreBroughtIntoRange)
         EXPECT_EQ(m->RowCount(), c.expectRows);
         EXPECT_EQ(m->GetProperty(Property::Columns).ToInt(), c.expectColumns) << "the stored count is the one applied";
     }
+}
+
+TEST(MatrixBasics, PaddingFromAFileKeepsTheCellsFinite)
+{
+    Surface s;
+    auto m = New<MatrixOfSliders>();
+    for (double padding : {1e300 * 1e300, -1e300 * 1e300, std::nan(""), -20.0, 1e9})
+    {
+        m->SetProperty(Property::Padding, Xli::Value(padding));
+        for (int c = 0; c < 4; ++c)
+        {
+            Rect b = m->GetCell(0, c).GetBounds();
+            EXPECT_TRUE(std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1))
+                << padding;
+        }
+    }
+    m->SetProperty(Property::Padding, Xli::Value(-20.0));
+    EXPECT_EQ(m->GetCell(0, 1).GetBounds().x0, 16.0f) << "a negative padding counts as none";
 }
 
 TEST(MatrixBasics, ValuesSavedColumnByColumnAndRestored)

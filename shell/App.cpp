@@ -56,6 +56,7 @@ namespace Vantel
             app.services.settings->Save();
         if (AppSystem* system = app.services.system)
         {
+            system->ReleaseProject();
             system->ShutdownResources();
             system->ReleaseVideoSources();
             for (int endpoint = 0; endpoint < 5; ++endpoint)

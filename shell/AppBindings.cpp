@@ -12,6 +12,7 @@
 #include "shell/Platform.h"
 #include "shell/Window.h"
 #include "widgets/Project.h"
+#include "widgets/ProjectFile.h"
 #include "widgets/WidgetClasses.h"
 
 #include <cstdlib>
@@ -69,6 +70,8 @@ namespace Vantel
     void SubsystemServices::DisconnectOsc(int endpoint) { Osc::Get(endpoint)->Disconnect(); }
 
     void SubsystemServices::DispatchMidiEvents() { Midi::Get()->DispatchEvents(); }
+
+    void SubsystemServices::ReleaseProject() { CloseProject(); }
 
     void SubsystemServices::Exit(int code) { std::exit(code); }
 }

@@ -40,6 +40,7 @@ namespace Vantel
         void DispatchOscPackets(int endpoint) override;
         void DisconnectOsc(int endpoint) override;
         void DispatchMidiEvents() override;
+        void ReleaseProject() override;
 
         [[noreturn]] void Exit(int code) override;
     };

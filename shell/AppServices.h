@@ -92,6 +92,9 @@ namespace Vantel
         virtual void DisconnectOsc(int endpoint) = 0;
         virtual void DispatchMidiEvents() = 0;
         virtual void ReleaseVideoSources() = 0;
+        // Releases the current project while the resources, endpoints and
+        // MIDI engine its widgets unhook from still exist.
+        virtual void ReleaseProject() = 0;
         virtual void BuildGlyphAtlases() = 0;
 
         // Ends the process at once with the code (nothing else is written).

@@ -169,6 +169,7 @@ namespace Vantel::Testing
         void DisconnectOsc(int endpoint) override { Log("osc-disconnect " + std::to_string(endpoint)); }
         void DispatchMidiEvents() override { Log("midi"); }
         void ReleaseVideoSources() override { Log("video-release"); }
+        void ReleaseProject() override { Log("project-release"); }
         void BuildGlyphAtlases() override { Log("atlases"); }
         [[noreturn]] void Exit(int code) override
         {

@@ -7,6 +7,8 @@
 #include "tests/messaging/NetHelpers.h"
 
 #include "messaging/Osc.h"
+#include "widgets/Project.h"
+#include "widgets/ProjectFile.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -64,4 +66,17 @@ TEST_F(AppShutdown, ConnectedEndpointsStopAndFreeTheirPorts)
 
     EXPECT_TRUE(CanBind(listen));
     EXPECT_FALSE(a->HasTransmitSocket());
+}
+
+TEST_F(AppShutdown, TheCurrentProjectIsReleasedBeforeTheEndpointsGo)
+{
+    ASSERT_TRUE(NewProject());
+    Shared<Project> watched(Project::GetCurrent());
+    const int countWhileOpen = watched->GetRefCount();
+
+    App::Shutdown(app);
+
+    EXPECT_EQ(watched->GetRefCount(), countWhileOpen - 1); // only this test holds it now
+    watched = nullptr;
+    EXPECT_EQ(Project::GetCurrent(), nullptr);
 }

@@ -321,10 +321,11 @@ namespace Vantel::Editable
             {
                 // Settings and value of the first cell; its address and MIDI
                 // numbers are left out, as the grid renumbers them at once,
-                // so the copy never sends on the first cell's address.
+                // so the copy never sends on the first cell's address; and
+                // the new cell keeps its own identity.
                 Xli::Value node = rows_[0][0]->Serialize();
                 Xli::Value properties = node["properties"];
-                for (PropertyId id : {Property::OscAddress, Property::MidiCC, Property::MidiNote})
+                for (PropertyId id : {Property::OscAddress, Property::MidiCC, Property::MidiNote, Property::GUID})
                     properties.Remove(std::to_string(id));
                 cell->Deserialize(node);
             }

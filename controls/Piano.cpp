@@ -180,10 +180,11 @@ namespace Vantel::Editable
         {
             // The first key's settings; its address and MIDI numbers are left
             // out, as the keys are renumbered at once, so the copy never sends
-            // on the first key's address or note.
+            // on the first key's address or note; and the new key keeps its
+            // own identity.
             Xli::Value node = list.front()->Serialize();
             Xli::Value properties = node["properties"];
-            for (PropertyId id : {Property::OscAddress, Property::MidiCC, Property::MidiNote})
+            for (PropertyId id : {Property::OscAddress, Property::MidiCC, Property::MidiNote, Property::GUID})
                 properties.Remove(std::to_string(id));
             key->Deserialize(node);
         }

@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace
 {
@@ -255,4 +256,24 @@ TEST_F(PlayableDrawing, EachGlideStepIsDrawnAsItIsSent)
     for (size_t i = 0; i < sent.size(); ++i)
         EXPECT_NEAR(drawn[i], sent[i], 1e-6) << "frame " << i;
     EXPECT_NEAR(drawn.back(), 0.6, 1e-6);
+}
+
+TEST_F(PlayableDrawing, MakingAndDroppingDialsBuildsNoNewPrograms)
+{
+    // Palette samples, pastes, undo and loading make and drop dials all the
+    // time: every dial draws with one of the same three program instances, so
+    // no dial leaves pipelines behind.
+    std::set<ProgramInstance*> used;
+    for (int i = 0; i < 60; ++i)
+    {
+        auto dial = New<E::Dial>();
+        dial->SetBounds(Rect(30, 30, 130, 130));
+        dial->SetProperty(Property::Circular, Xli::Value(int32_t(i % 2)));
+        dial->SetProperty(Property::Bidirectional, Xli::Value(i % 3 == 0));
+        Draw(*dial, "controls_dial_many.png");
+        used.insert(context.GetCurrentProgram());
+    }
+    EXPECT_EQ(used.size(), 3u);
+    for (ProgramInstance* program : used)
+        EXPECT_NE(program->GetEntry(1), nullptr) << program->GetName() << " built once, for the screen";
 }

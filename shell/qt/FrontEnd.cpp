@@ -11,6 +11,7 @@
 #include "shell/qt/SceneRenderer.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <chrono>
@@ -59,7 +60,12 @@ namespace Vantel
 
     bool FrontEnd::Start(const std::vector<std::string>& args)
     {
-        mainWindow_->resize(1280, 760);
+        // Room for a 1920 x 1035 surface (the demonstration project's) on
+        // screens large enough, else the whole available screen.
+        QSize size(1920, 1080);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableSize());
+        mainWindow_->resize(size);
         mainWindow_->show();
         QString error;
         if (!view_->CreateContext(error))

@@ -107,12 +107,15 @@ namespace gpu::gl
         // The GL texture, created (and filled with what was uploaded before) on first use.
         GLuint name();
         GLenum target() const { return desc_.textureType == TextureType::Type2DArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
+        // Writes a region of one slice now, with the context current and the
+        // texture named: from client memory, or from an offset into the
+        // given pixel unpack buffer.
+        void uploadNow(const Region& region, int slice, const void* bytes, size_t bytesPerRow, GLuint unpackBuffer = 0);
 
     protected:
         void upload(const Region& region, int slice, const void* bytes, size_t bytesPerRow) override;
 
     private:
-        void uploadNow(const Region& region, int slice, const void* bytes, size_t bytesPerRow);
         struct Pending
         {
             Region region;

@@ -190,21 +190,6 @@ namespace gpu::gl
         GLuint pbo = gb->synced();
         if (!name || !pbo)
             return;
-        // On the upload unit, so the bindings of an open render pass stay as they are.
-        glActiveTexture(GLenum(GL_TEXTURE0 + core_->uploadUnit));
-        glBindTexture(t->target(), name);
-        glBindBuffer(GL_PIXEL_UNPACK_BUFFER, pbo);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(bytesPerRow / 4));
-        GLenum format = ExternalFormat(t->pixelFormat());
-        const void* at = reinterpret_cast<const void*>(offset);
-        if (t->target() == GL_TEXTURE_2D_ARRAY)
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, r.origin.x, r.origin.y, slice, r.size.width, r.size.height, 1,
-                            format, GL_UNSIGNED_BYTE, at);
-        else
-            glTexSubImage2D(GL_TEXTURE_2D, 0, r.origin.x, r.origin.y, r.size.width, r.size.height, format,
-                            GL_UNSIGNED_BYTE, at);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+        t->uploadNow(r, slice, reinterpret_cast<const void*>(offset), bytesPerRow, pbo);
     }
 }

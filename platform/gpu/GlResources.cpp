@@ -73,11 +73,12 @@ namespace gpu::gl
         uploadNow(region, slice, bytes, bytesPerRow);
     }
 
-    void GlTexture::uploadNow(const Region& r, int slice, const void* bytes, size_t bytesPerRow)
+    void GlTexture::uploadNow(const Region& r, int slice, const void* bytes, size_t bytesPerRow, GLuint unpackBuffer)
     {
+        // On the upload unit, so the bindings of an open render pass stay as they are.
         glActiveTexture(GLenum(GL_TEXTURE0 + core_->uploadUnit));
         glBindTexture(target(), name_);
-        glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+        glBindBuffer(GL_PIXEL_UNPACK_BUFFER, unpackBuffer);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(bytesPerRow / 4));
         GLenum format = ExternalFormat(desc_.pixelFormat);
@@ -88,6 +89,8 @@ namespace gpu::gl
             glTexSubImage2D(GL_TEXTURE_2D, 0, r.origin.x, r.origin.y, r.size.width, r.size.height, format,
                             GL_UNSIGNED_BYTE, bytes);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        if (unpackBuffer)
+            glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
     }
 
     GlBuffer::GlBuffer(std::shared_ptr<Core> core, size_t length, StorageMode mode)

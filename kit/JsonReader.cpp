@@ -110,19 +110,39 @@ namespace Xli::Detail
             SkipSpace();
         }
 
-        Value ReadObject()
+        // The items of an object or array up to its closing character:
+        // readItem reads one item, commas separate them.
+        template <typename ReadItem>
+        void ReadItems(char close, ReadItem readItem)
         {
             Enter();
-            auto* node = new ObjectNode;
-            Value object = ValueNode::Wrap(ValueType::Object, node);
-            if (p_ != end_ && *p_ == '}')
+            if (p_ != end_ && *p_ == close)
             {
                 p_++;
                 depth_--;
-                return object;
+                return;
             }
             for (;;)
             {
+                readItem();
+                SkipSpace();
+                if (p_ != end_ && *p_ == ',')
+                {
+                    p_++;
+                    SkipSpace();
+                    continue;
+                }
+                Expect(close);
+                depth_--;
+                return;
+            }
+        }
+
+        Value ReadObject()
+        {
+            auto* node = new ObjectNode;
+            Value object = ValueNode::Wrap(ValueType::Object, node);
+            ReadItems('}', [&] {
                 if (p_ == end_ || *p_ != '"')
                     Fail(p_);
                 String key;
@@ -132,44 +152,16 @@ namespace Xli::Detail
                 SkipSpace();
                 Value item = ReadValue();
                 node->Set(std::move(key), std::move(item));
-                SkipSpace();
-                if (p_ != end_ && *p_ == ',')
-                {
-                    p_++;
-                    SkipSpace();
-                    continue;
-                }
-                Expect('}');
-                depth_--;
-                return object;
-            }
+            });
+            return object;
         }
 
         Value ReadArray()
         {
-            Enter();
             auto* node = new ArrayNode;
             Value array = ValueNode::Wrap(ValueType::Array, node);
-            if (p_ != end_ && *p_ == ']')
-            {
-                p_++;
-                depth_--;
-                return array;
-            }
-            for (;;)
-            {
-                node->items.push_back(ReadValue());
-                SkipSpace();
-                if (p_ != end_ && *p_ == ',')
-                {
-                    p_++;
-                    SkipSpace();
-                    continue;
-                }
-                Expect(']');
-                depth_--;
-                return array;
-            }
+            ReadItems(']', [&] { node->items.push_back(ReadValue()); });
+            return array;
         }
 
         static int HexDigit(char c)

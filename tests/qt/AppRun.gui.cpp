@@ -18,7 +18,9 @@
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -444,5 +446,50 @@ namespace
         EXPECT_EQ(bounds[0].ToDouble(), ButtonRect.left());
         EXPECT_EQ(bounds[1].ToDouble(), ButtonRect.top());
         EXPECT_EQ(bounds[2].ToDouble(), ButtonRect.left() + ButtonRect.width());
+    }
+}
+
+namespace
+{
+    // Pasted data is read like a project file: only placeable widgets land
+    // on the page; a workspace or a whole project inside a copy does not.
+    TEST_F(AppRun, PastedWorkspacesAndProjectsAreRefused)
+    {
+        std::vector<Xli::Value> before;
+        FindNodes(Xli::Json::Parse(ReadText(emptyProject_)), TypeId::WorkSpace, before);
+        ASSERT_FALSE(before.empty());
+
+        Instance target = Start("hostile", emptyProject_);
+        const std::string button = R"({"type":320,"properties":{"131072":"/pasted"},"bounds":[10,10,110,60],)"
+                                   R"("visible":true,"enabled":true,"uiOrder":0,"children":[]})";
+        const std::string copy = R"({"copyGUID":"c1","workspaceGUID":"w1","process":1,"children":[)"
+                                 R"({"type":300,"properties":{},"bounds":[0,0,50,50],"visible":true,"enabled":true,"uiOrder":0,"children":[]},)"
+                                 R"({"type":1,"properties":{},"root":{"type":-1,"children":[]}},)"
+                                 R"({"type":3,"properties":{},"bounds":[0,0,50,50],"visible":true,"enabled":true,"uiOrder":0,"children":[]},)" +
+                                 button + "]}";
+        auto data = std::make_unique<QMimeData>();
+        data->setData("application/x-vantel-widgets", QByteArray::fromStdString(copy));
+        QGuiApplication::clipboard()->setMimeData(data.release());
+        Pump(200);
+
+        ASSERT_TRUE(Focus(target));
+        ASSERT_TRUE(XDo({"key", "Tab"}));
+        Pump(800);
+        ASSERT_TRUE(XDo({"key", "ctrl+v"}));
+        Pump(500);
+        ASSERT_TRUE(XDo({"key", "ctrl+s"}));
+        ASSERT_TRUE(WaitFor([&] { return ReadText(emptyProject_).find("/pasted") != std::string::npos; }, 10000));
+        EXPECT_EQ(target.process->state(), QProcess::Running);
+
+        const Xli::Value saved = Xli::Json::Parse(ReadText(emptyProject_));
+        std::vector<Xli::Value> pages, buttons, projects, managers;
+        FindNodes(saved, TypeId::WorkSpace, pages);
+        FindNodes(saved, TypeId::Button, buttons);
+        FindNodes(saved, TypeId::WorkSpaceManager, managers);
+        FindNodes(saved.Get("root"), TypeId::Project, projects);
+        EXPECT_EQ(pages.size(), before.size());
+        EXPECT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(managers.size(), 1u);
+        EXPECT_TRUE(projects.empty());
     }
 }

@@ -190,7 +190,8 @@ namespace
 
         // Starts the application on the project with its own data folder and
         // waits until its main window is mapped and the splash is over.
-        Instance Start(const std::string& name, const fs::path& project, int sendPort = 0, int listenPort = 0)
+        Instance Start(const std::string& name, const fs::path& project, int sendPort = 0, int listenPort = 0,
+                       const QStringList& extraEnvironment = {})
         {
             Instance instance;
             const fs::path data = root_ / name;
@@ -202,6 +203,8 @@ namespace
             env.insert("QT_QPA_PLATFORM", "xcb");
             env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
             env.insert("VANTEL_DATA_DIR", VANTEL_DATA_DIR);
+            for (const QString& entry : extraEnvironment)
+                env.insert(entry.section('=', 0, 0), entry.section('=', 1));
             process->setProcessEnvironment(env);
             process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process->start(VANTEL_APP, {QString::fromStdString(project.string())});
@@ -491,5 +494,24 @@ namespace
         EXPECT_EQ(buttons.size(), 1u);
         EXPECT_EQ(managers.size(), 1u);
         EXPECT_TRUE(projects.empty());
+    }
+}
+
+namespace
+{
+    // Without an OpenGL 3.3 context nothing of the application runs: the
+    // window stays empty, and quitting leaves the user's settings alone.
+    TEST_F(AppRun, WithoutOpenGl33TheSettingsFileIsNotRewritten)
+    {
+        Instance app = Start("nogl", buttonProject_, 0, 0, {"MESA_GL_VERSION_OVERRIDE=3.0"});
+        const fs::path config = root_ / "nogl" / ApplicationFolderName / "config.cfg";
+        const std::string before = ReadText(config);
+        ASSERT_FALSE(before.empty());
+        ASSERT_EQ(app.process->state(), QProcess::Running);
+        ASSERT_TRUE(Focus(app));
+        ASSERT_TRUE(XDo({"key", "ctrl+q"}));
+        ASSERT_TRUE(WaitFor([&] { return app.process->state() == QProcess::NotRunning; }, 20000));
+        EXPECT_EQ(app.process->exitCode(), 0);
+        EXPECT_EQ(ReadText(config), before);
     }
 }

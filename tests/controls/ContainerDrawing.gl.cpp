@@ -2,15 +2,11 @@
 // serve what the draw sets, an on button is lit, an off one shows its border
 // over a dim body, and a circular one leaves its corners empty.
 
+#include "tests/render/GlTestSupport.h"
+
 #include "controls/Button.h"
 #include "core/FrameClock.h"
 #include "core/Palette.h"
-#include "core/Resource.h"
-#include "platform/gpu/Factory.h"
-#include "platform/gpu/Trace.h"
-#include "render/GpuDevice.h"
-#include "render/Projection.h"
-#include "render/RenderContext.h"
 
 #include <gtest/gtest.h>
 
@@ -18,66 +14,28 @@ namespace
 {
     using namespace Vantel;
 
-    class ContainerDrawing : public ::testing::Test
+    class ContainerDrawing : public GlTest::SuiteDrawing
     {
     protected:
         static constexpr int W = 128, H = 64;
 
-        // One device and one resource registry for the whole suite: the
-        // programs the draws make are kept for the rest of the run, as in the
-        // application.
-        static void SetUpTestSuite()
-        {
-            gpu::DeviceOptions options;
-            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
-            options.validation = true;
-            device = gpu::CreateHeadlessDevice(options);
-            SetGpuDevice(device);
-            Resources::Init(VANTEL_DATA_DIR);
-        }
-
-        static void TearDownTestSuite()
-        {
-            Resources::Shutdown();
-            SetGpuDevice(nullptr);
-            device.reset();
-        }
-
         void SetUp() override
         {
-            context.SetCommandQueue(device->newCommandQueue());
-            view = std::make_unique<gpu::OffscreenView>(device, W, H);
-            SetScreenMetrics({[] { return glm::vec2(W, H); }, [] { return 1.0f; }});
-            GetProjection(viewProj, true);
+            OpenScreen(context, W, H);
             FrameClock::Set(100.0);
-        }
-
-        void TearDown() override
-        {
-            EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front();
-            SetScreenMetrics({});
         }
 
         gpu::Image Draw(const std::vector<Editable::Container*>& widgets, const char* artifact)
         {
-            BeginScreenPass("Scene", *view, context, W, H);
-            for (auto* w : widgets)
-                w->Draw(context, viewProj);
-            context.EndRenderPass();
-            context.GetRenderCommandBuffer()->presentDrawable(view->currentDrawable());
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            gpu::Image image = gpu::ReadPixels(*device, *view->texture());
-            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
-            return image;
+            return DrawFrame(context, [&] {
+                for (auto* w : widgets)
+                    w->Draw(context, viewProj);
+            }, artifact);
         }
 
         static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }
 
-        static inline std::shared_ptr<gpu::Device> device;
         RenderContext context;
-        std::unique_ptr<gpu::OffscreenView> view;
-        glm::mat4 viewProj;
     };
 }
 

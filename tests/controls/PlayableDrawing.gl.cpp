@@ -11,13 +11,8 @@
 #include "controls/XYPad.h"
 #include "core/FrameClock.h"
 #include "core/Palette.h"
-#include "core/Resource.h"
-#include "platform/gpu/Factory.h"
-#include "platform/gpu/Trace.h"
-#include "render/GpuDevice.h"
 #include "render/ProgramInstance.h"
-#include "render/Projection.h"
-#include "render/RenderContext.h"
+#include "tests/render/GlTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,63 +25,26 @@ namespace
     using namespace Vantel;
     namespace E = Vantel::Editable;
 
-    class PlayableDrawing : public ::testing::Test
+    class PlayableDrawing : public GlTest::SuiteDrawing
     {
     protected:
         static constexpr int W = 160, H = 160;
 
-        static void SetUpTestSuite()
-        {
-            gpu::DeviceOptions options;
-            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
-            options.validation = true;
-            device = gpu::CreateHeadlessDevice(options);
-            SetGpuDevice(device);
-            Resources::Init(VANTEL_DATA_DIR);
-        }
-
-        static void TearDownTestSuite()
-        {
-            Resources::Shutdown();
-            SetGpuDevice(nullptr);
-            device.reset();
-        }
-
         void SetUp() override
         {
-            context.SetCommandQueue(device->newCommandQueue());
-            view = std::make_unique<gpu::OffscreenView>(device, W, H);
-            SetScreenMetrics({[] { return glm::vec2(W, H); }, [] { return 1.0f; }});
-            GetProjection(viewProj, true);
+            OpenScreen(context, W, H);
             FrameClock::Set(100.0);
-        }
-
-        void TearDown() override
-        {
-            EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front();
-            SetScreenMetrics({});
         }
 
         gpu::Image Draw(Widget& widget, const char* artifact)
         {
-            BeginScreenPass("Scene", *view, context, W, H);
-            widget.Draw(context, viewProj);
-            context.EndRenderPass();
-            context.GetRenderCommandBuffer()->presentDrawable(view->currentDrawable());
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            gpu::Image image = gpu::ReadPixels(*device, *view->texture());
-            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
-            return image;
+            return DrawFrame(context, [&] { widget.Draw(context, viewProj); }, artifact);
         }
 
         static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }
 
         Palette palette; // colour 0 is orange: red full
-        static inline std::shared_ptr<gpu::Device> device;
         RenderContext& context = GetRenderContext(); // the text renderer draws into the application's context
-        std::unique_ptr<gpu::OffscreenView> view;
-        glm::mat4 viewProj;
     };
 }
 

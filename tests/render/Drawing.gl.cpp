@@ -2,16 +2,13 @@
 // device, read back and checked by pixel values. Pictures go to the
 // artifacts folder.
 
+#include "GlTestSupport.h"
+
 #include "kit/Bitmap.h"
-#include "platform/gpu/Factory.h"
-#include "platform/gpu/Trace.h"
 #include "render/GLFramebuffer.h"
 #include "render/GLTexture.h"
 #include "render/GpuBuffer.h"
-#include "render/GpuDevice.h"
 #include "render/ProgramInstance.h"
-#include "render/Projection.h"
-#include "render/RenderContext.h"
 
 #include <gtest/gtest.h>
 
@@ -44,23 +41,17 @@ namespace
 
         void SetUp() override
         {
-            gpu::DeviceOptions options;
-            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
-            options.validation = true;
-            device = gpu::CreateHeadlessDevice(options);
-            SetGpuDevice(device);
+            device = GlTest::StartDevice();
             Resources::Init(VANTEL_DATA_DIR);
             context.SetCommandQueue(device->newCommandQueue());
-            view = std::make_unique<gpu::OffscreenView>(device, Size, Size);
-            SetScreenMetrics({[] { return glm::vec2(Size, Size); }, [] { return 1.0f; }});
-            GetProjection(viewProj, true);
+            view = GlTest::OpenScreen(device, Size, Size, viewProj);
             temp = std::filesystem::temp_directory_path() / ("vantel-drawing-" + std::to_string(::getpid()));
             std::filesystem::create_directories(temp);
         }
 
         void TearDown() override
         {
-            EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front();
+            GlTest::ExpectNoGpuErrors(*device);
             Resources::Shutdown();
             SetScreenMetrics({});
             SetGpuDevice(nullptr);
@@ -70,16 +61,7 @@ namespace
         void BeginScreen() { BeginScreenPass("Panels and Overlay", *view, context, Size, Size); }
 
         // Present, then blits before draws, as the front end ends a frame.
-        gpu::Image EndFrame(const char* artifact)
-        {
-            context.EndRenderPass();
-            context.GetRenderCommandBuffer()->presentDrawable(view->currentDrawable());
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            gpu::Image image = gpu::ReadPixels(*device, *view->texture());
-            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
-            return image;
-        }
+        gpu::Image EndFrame(const char* artifact) { return GlTest::EndFrame(context, *device, *view, artifact); }
 
         void DrawRect(ProgramInstance& p, FloatRect r, RgbaColor c)
         {

@@ -2,13 +2,9 @@
 // FreeType's own rendering of the same glyphs at the same places.
 
 #include "FontTestSupport.h"
+#include "GlTestSupport.h"
 
-#include "platform/gpu/Factory.h"
-#include "platform/gpu/Trace.h"
 #include "render/GLFont.h"
-#include "render/GpuDevice.h"
-#include "render/Projection.h"
-#include "render/RenderContext.h"
 #include "render/TextDecode.h"
 #include "render/TextRenderer.h"
 
@@ -38,11 +34,7 @@ protected:
     // Atlases live as long as the process, so every test shares one device
     // (their textures belong to it) and one cache folder.
     static void SetUpTestSuite() {
-        gpu::DeviceOptions options;
-        options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
-        options.validation = true;
-        device = gpu::CreateHeadlessDevice(options);
-        SetGpuDevice(device);
+        device = GlTest::StartDevice();
         device->trace().setEnabled(true);
         home = new fonttest::TempFolder;
         FontAtlasOptions o;
@@ -59,16 +51,13 @@ protected:
     void SetUp() override {
         Resources::Init(VANTEL_DATA_DIR);
         GetRenderContext().SetCommandQueue(device->newCommandQueue());
-        view = std::make_unique<gpu::OffscreenView>(device, W, H);
-        SetScreenMetrics({[] { return glm::vec2(W, H); }, [] { return 1.0f; }});
-        GetProjection(viewProj, true);
+        view = GlTest::OpenScreen(device, W, H, viewProj);
         renderer = std::make_unique<TextRenderer>();
         font = Resource<GLFont>(fonttest::kRegular, 0).Get();
     }
 
     void TearDown() override {
-        auto errors = device->trace().errors();
-        EXPECT_TRUE(errors.empty()) << errors.front();
+        GlTest::ExpectNoGpuErrors(*device);
         renderer.reset();
         Resources::Shutdown();
         SetScreenMetrics({});
@@ -80,14 +69,7 @@ protected:
     }
 
     gpu::Image EndFrame(const std::string& artifact) {
-        RenderContext& context = GetRenderContext();
-        context.EndRenderPass();
-        context.GetRenderCommandBuffer()->presentDrawable(view->currentDrawable());
-        context.CommitBlitCommands();
-        context.CommitRenderCommands();
-        gpu::Image image = gpu::ReadPixels(*device, *view->texture());
-        gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
-        return image;
+        return GlTest::EndFrame(GetRenderContext(), *device, *view, artifact);
     }
 
     // FreeType's rendering of each glyph at the pen positions the layout uses.

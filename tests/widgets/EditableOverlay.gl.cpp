@@ -3,11 +3,7 @@
 
 #include "EditingSupport.h"
 
-#include "core/Resource.h"
-#include "platform/gpu/Factory.h"
-#include "platform/gpu/Trace.h"
-#include "render/GpuDevice.h"
-#include "render/Projection.h"
+#include "tests/render/GlTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,64 +11,31 @@ using namespace VantelTest;
 
 namespace
 {
-    class EditableOverlay : public ::testing::Test
+    class EditableOverlay : public GlTest::SuiteDrawing
     {
     protected:
         static constexpr int W = 128, H = 96;
 
-        static void SetUpTestSuite()
-        {
-            gpu::DeviceOptions options;
-            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
-            options.validation = true;
-            device = gpu::CreateHeadlessDevice(options);
-            SetGpuDevice(device);
-            Resources::Init(VANTEL_DATA_DIR);
-        }
-
-        static void TearDownTestSuite()
-        {
-            Resources::Shutdown();
-            SetGpuDevice(nullptr);
-            device.reset();
-        }
-
         void SetUp() override
         {
             tree = std::make_unique<EditingFixture>();
-            tree->context.SetCommandQueue(device->newCommandQueue());
-            view = std::make_unique<gpu::OffscreenView>(device, W, H);
-            SetScreenMetrics({[] { return glm::vec2(W, H); }, [] { return 1.0f; }});
-            GetProjection(viewProj, true);
+            OpenScreen(tree->context, W, H);
         }
 
         void TearDown() override
         {
-            EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front();
-            SetScreenMetrics({});
+            SuiteDrawing::TearDown();
             tree.reset();
         }
 
         gpu::Image Draw(Widget& w, const char* artifact)
         {
-            RenderContext& context = tree->context;
-            BeginScreenPass("Scene", *view, context, W, H);
-            w.Draw(context, viewProj);
-            context.EndRenderPass();
-            context.GetRenderCommandBuffer()->presentDrawable(view->currentDrawable());
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            gpu::Image image = gpu::ReadPixels(*device, *view->texture());
-            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
-            return image;
+            return DrawFrame(tree->context, [&] { w.Draw(tree->context, viewProj); }, artifact);
         }
 
         static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }
 
-        static inline std::shared_ptr<gpu::Device> device;
         std::unique_ptr<EditingFixture> tree;
-        std::unique_ptr<gpu::OffscreenView> view;
-        glm::mat4 viewProj;
     };
 }
 

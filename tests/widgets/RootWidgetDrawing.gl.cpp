@@ -3,13 +3,8 @@
 // of the screen as far as it is open and shows the grid, a grid size of 1
 // draws nothing, and the rectangle is a faint white box.
 
-#include "core/Resource.h"
 #include "core/UserConfig.h"
-#include "platform/gpu/Factory.h"
-#include "platform/gpu/Trace.h"
-#include "render/GpuDevice.h"
-#include "render/Projection.h"
-#include "render/RenderContext.h"
+#include "tests/render/GlTestSupport.h"
 #include "widgets/RootWidget.h"
 
 #include <gtest/gtest.h>
@@ -18,66 +13,20 @@ namespace
 {
     using namespace Vantel;
 
-    class RootWidgetDrawing : public ::testing::Test
+    class RootWidgetDrawing : public GlTest::SuiteDrawing
     {
     protected:
         static constexpr int S = 64;
 
-        // One device and one resource registry for the whole suite: the
-        // programs the draws make are kept for the rest of the run, as in the
-        // application.
-        static void SetUpTestSuite()
-        {
-            gpu::DeviceOptions options;
-            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
-            options.validation = true;
-            device = gpu::CreateHeadlessDevice(options);
-            SetGpuDevice(device);
-            Resources::Init(VANTEL_DATA_DIR);
-        }
-
-        static void TearDownTestSuite()
-        {
-            Resources::Shutdown();
-            SetGpuDevice(nullptr);
-            device.reset();
-        }
-
         void SetUp() override
         {
-            context.SetCommandQueue(device->newCommandQueue());
-            view = std::make_unique<gpu::OffscreenView>(device, S, S);
-            SetScreenMetrics({[] { return glm::vec2(S, S); }, [] { return 1.0f; }});
-            GetProjection(viewProj, true);
+            OpenScreen(context, S, S);
             root.SetBounds(Rect(0, 0, S, S));
-        }
-
-        void TearDown() override
-        {
-            EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front();
-            SetScreenMetrics({});
-        }
-
-        template <typename F>
-        gpu::Image Draw(F draw, const char* artifact)
-        {
-            BeginScreenPass("Scene", *view, context, S, S);
-            draw();
-            context.EndRenderPass();
-            context.GetRenderCommandBuffer()->presentDrawable(view->currentDrawable());
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            gpu::Image image = gpu::ReadPixels(*device, *view->texture());
-            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
-            return image;
         }
 
         static int Grey(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[1]; }
 
-        static inline std::shared_ptr<gpu::Device> device;
         RenderContext context;
-        std::unique_ptr<gpu::OffscreenView> view;
-        glm::mat4 viewProj;
         RootWidget root;
     };
 }
@@ -93,14 +42,14 @@ TEST_F(RootWidgetDrawing, TheCurtainCoversAsMuchOfTheScreenAsIsOpen)
 {
     root.GetPlayDrag()->SetState(PlayDragState::Dragging, 0.0);
     root.GetPlayDrag()->SetDrag(1.0f, 0.5f);
-    gpu::Image image = Draw([&] { root.DrawPlayDrag(context, viewProj); }, "widgets_curtain_half.png");
+    gpu::Image image = DrawFrame(context, [&] { root.DrawPlayDrag(context, viewProj); }, "widgets_curtain_half.png");
     EXPECT_GT(Grey(image, 8, 8), 5);          // inside the curtain
     EXPECT_GT(Grey(image, 16, 8), Grey(image, 8, 8)); // a grid line
     EXPECT_GT(Grey(image, 8, 31), 100);       // the bright edge where it ends
     EXPECT_EQ(Grey(image, 8, 48), 0);         // below it
 
     root.SetGridSize(1);
-    image = Draw([&] { root.DrawPlayDrag(context, viewProj); }, "widgets_curtain_no_grid.png");
+    image = DrawFrame(context, [&] { root.DrawPlayDrag(context, viewProj); }, "widgets_curtain_no_grid.png");
     EXPECT_EQ(Grey(image, 8, 8), 0);
 }
 
@@ -121,7 +70,7 @@ TEST_F(RootWidgetDrawing, SelectionRectangleIsFaintAndOnlyInEditMode)
     e.y = 20;
     root.OnWindowEvent(e);
     ASSERT_TRUE(root.IsSelectionRectActive());
-    gpu::Image image = Draw([&] { root.DrawSelectionRect(context, viewProj); }, "widgets_selection_rect.png");
+    gpu::Image image = DrawFrame(context, [&] { root.DrawSelectionRect(context, viewProj); }, "widgets_selection_rect.png");
     EXPECT_NEAR(Grey(image, 30, 30), 13, 3);
     EXPECT_EQ(Grey(image, 5, 5), 0);
     RootWidget::SetCurrent(nullptr);

@@ -10,10 +10,9 @@
 #include "controls/XYPad.h"
 #include "messaging/OscDecoder.h"
 #include "tests/messaging/NetHelpers.h"
+#include "tests/messaging/OscBytes.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 using namespace ControlsTest;
 
@@ -27,20 +26,6 @@ namespace
     };
 
     std::ostream& operator<<(std::ostream& os, const Message& m) { return os << m.address << "=" << m.value; }
-
-    std::string FloatMessage(const std::string& address, float value)
-    {
-        std::string s = address;
-        s += '\0';
-        while (s.size() % 4)
-            s += '\0';
-        s += std::string(",f\0\0", 4);
-        uint32_t bits;
-        std::memcpy(&bits, &value, 4);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            s += static_cast<char>((bits >> shift) & 0xff);
-        return s;
-    }
 
     struct UdpPlay : ::testing::Test
     {
@@ -117,7 +102,7 @@ TEST_F(UdpPlay, LabelShowsAValueReceivedOverOsc)
 {
     auto label = s.Place(New<Vantel::Editable::Label>(), 0, 0, 100, 40);
     label->SetProperty(Property::OscAddress, Xli::Value("/label"));
-    ASSERT_TRUE(peer.SendTo(listenPort, FloatMessage("/label", 0.5f)));
+    ASSERT_TRUE(peer.SendTo(listenPort, OscBytes::Message("/label", ",f", OscBytes::F32(0.5f))));
     EXPECT_TRUE(NetHelpers::WaitFor([&] {
         s.Step();
         return label->GetDisplayText() == "0.5";

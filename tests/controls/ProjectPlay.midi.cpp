@@ -8,9 +8,8 @@
 #include "messaging/Midi.h"
 #include "messaging/OscDecoder.h"
 #include "tests/messaging/NetHelpers.h"
+#include "tests/messaging/OscBytes.h"
 #include "tests/midi/JackPeer.h"
-
-#include <cstring>
 
 using namespace VantelTest;
 
@@ -32,21 +31,6 @@ namespace
         });
         decoder.Decode(datagram.data(), datagram.size());
         return m;
-    }
-
-    // "/x" with one float argument.
-    std::string FloatMessage(const std::string& address, float value)
-    {
-        std::string s = address;
-        s += '\0';
-        while (s.size() % 4)
-            s += '\0';
-        s += std::string(",f\0\0", 4);
-        uint32_t bits;
-        std::memcpy(&bits, &value, 4);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            s += static_cast<char>((bits >> shift) & 0xff);
-        return s;
     }
 
     // The key of the listed output device whose port is `port`, or "".
@@ -135,7 +119,7 @@ TEST_F(ProjectPlay, AButtonOfASavedProjectSendsOscAndMidiAndLightsOnOsc)
 
     // A message to its address turns it on, at full brightness at once.
     FrameAt(now + 1.0);
-    ASSERT_TRUE(osc.SendTo(listenPort, FloatMessage("/play/button", 1.0f)));
+    ASSERT_TRUE(osc.SendTo(listenPort, OscBytes::Message("/play/button", ",f", OscBytes::F32(1.0f))));
     ASSERT_TRUE(FramesUntilValue(*button, 1.0));
     EXPECT_EQ(button->ComputeDrawUniforms(now).brightness, 1.0f);
     EXPECT_TRUE(osc.Receive(200).empty()); // no echo of what came over OSC

@@ -1,5 +1,6 @@
 #include "controls/Button.h"
 
+#include "controls/PropertyRead.h"
 #include "core/ClassRegistry.h"
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
@@ -28,18 +29,6 @@ namespace Vantel::Editable
             OscWidget& widget_;
             bool previous_;
         };
-
-        bool ToBoolOr(const Xli::Value& v, bool fallback)
-        {
-            try
-            {
-                return v.ToBool();
-            }
-            catch (const Xli::Exception&)
-            {
-                return fallback;
-            }
-        }
     }
 
     Button::Button(ContainerKind kind) : Container(kind)
@@ -73,12 +62,6 @@ namespace Vantel::Editable
         RegisterClass<Button>(TypeId::Button);
     }
 
-    bool Button::ReadBool(PropertyId id) const
-    {
-        Xli::Value v;
-        return TryGetValue(id, v) && ToBoolOr(v, false);
-    }
-
     bool Button::ReadsAsSet(PropertyId id) const
     {
         Xli::Value v;
@@ -92,12 +75,12 @@ namespace Vantel::Editable
         // Switching toggling off turns the button off. Storing "off" again
         // (as loading does) keeps the value: a saved value is not lost and
         // nothing is sent while a project loads.
-        if (id == Property::Toggle && ReadBool(Property::Toggle) && !ToBoolOr(value, true))
+        if (id == Property::Toggle && ReadBool(*this, Property::Toggle) && !ToBoolOr(value, true))
             SetProperty(Property::Value, Xli::Value(0.0), source);
         if (id == Property::Value)
         {
             ValueChanged.Invoke(value);
-            if (!ReadBool(Property::Toggle) || !pressed_)
+            if (!ReadBool(*this, Property::Toggle) || !pressed_)
                 held_ = ToBoolOr(value, held_);
         }
         OscWidget::SetProperty(id, value, source);
@@ -109,13 +92,13 @@ namespace Vantel::Editable
             return;
         pressed_ = true;
         const double now = FrameClock::Now();
-        if (!ReadBool(Property::Toggle))
+        if (!ReadBool(*this, Property::Toggle))
         {
             MarkChanged(now);
             SetProperty(Property::Value, Xli::Value(1.0), ChangeSource::User);
             return;
         }
-        if (ReadBool(Property::Value) == !held_)
+        if (ReadBool(*this, Property::Value) == !held_)
             return;
         SetProperty(Property::Value, Xli::Value(held_ ? 0.0 : 1.0), ChangeSource::User);
         MarkChanged(now);
@@ -126,7 +109,7 @@ namespace Vantel::Editable
         if (!pressed_)
             return;
         pressed_ = false;
-        if (ReadBool(Property::Toggle))
+        if (ReadBool(*this, Property::Toggle))
             return;
         MarkChanged(FrameClock::Now());
         SetProperty(Property::Value, Xli::Value(0.0), ChangeSource::User);
@@ -134,7 +117,7 @@ namespace Vantel::Editable
 
     void Button::TurnOff(bool send)
     {
-        if (!ReadBool(Property::Value))
+        if (!ReadBool(*this, Property::Value))
             return;
         pressed_ = false;
         MarkChanged(FrameClock::Now());
@@ -170,16 +153,16 @@ namespace Vantel::Editable
 
     void Button::OnPlayTouchDown(const WindowEvent&, glm::vec2, double, Xli::Value&)
     {
-        if (!ReadBool(Property::ReadOnly) && AcceptsTouch())
+        if (!ReadBool(*this, Property::ReadOnly) && AcceptsTouch())
             Press();
     }
 
     void Button::OnPlayTouchMove(const WindowEvent&, glm::vec2 position, double, Xli::Value& state)
     {
-        if (ReadBool(Property::ReadOnly) || !AcceptsTouch())
+        if (ReadBool(*this, Property::ReadOnly) || !AcceptsTouch())
             return;
         const bool inside = PlayHitTest(position);
-        if (ReadBool(Property::Constrained))
+        if (ReadBool(*this, Property::Constrained))
         {
             if (state.IsObject() && state.ContainsKey("hit"))
                 Press();
@@ -193,9 +176,9 @@ namespace Vantel::Editable
 
     void Button::OnPlayTouchUp(const WindowEvent&, glm::vec2, double, Xli::Value&)
     {
-        if (ReadBool(Property::ReadOnly) || !AcceptsTouch())
+        if (ReadBool(*this, Property::ReadOnly) || !AcceptsTouch())
             return;
-        held_ = ReadBool(Property::Value);
+        held_ = ReadBool(*this, Property::Value);
         Release();
     }
 
@@ -240,7 +223,7 @@ namespace Vantel::Editable
     void Button::Update(double now)
     {
         Widget::Update(now);
-        if (!ReadBool(Property::Value))
+        if (!ReadBool(*this, Property::Value))
             return;
         Xli::Value v;
         if (!TryGetValue(Property::OscResendInterval, v) || v.IsUndefined())

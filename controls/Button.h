@@ -50,7 +50,6 @@ namespace Vantel::Editable
         double GetLastSendTime() const { return lastSendTime_; }
 
     private:
-        bool ReadBool(PropertyId id) const;
         bool ReadsAsSet(PropertyId id) const;
 
         bool pressed_ = false;

@@ -1,6 +1,7 @@
 #include "controls/Container.h"
 
 #include "controls/ControlDrawing.h"
+#include "controls/PropertyRead.h"
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
 #include "kit/Exception.h"
@@ -97,47 +98,18 @@ namespace Vantel::Editable
         }
     }
 
-    float Container::ReadFloat(PropertyId id, float fallback) const
-    {
-        Xli::Value v;
-        if (!TryGetValue(id, v))
-            return fallback;
-        try
-        {
-            return v.ToFloat();
-        }
-        catch (const Xli::Exception&)
-        {
-            return fallback;
-        }
-    }
-
-    float Container::ReadFlag(PropertyId id) const
-    {
-        Xli::Value v;
-        if (!TryGetValue(id, v))
-            return 1.0f;
-        try
-        {
-            return v.ToBool() ? 1.0f : 0.0f;
-        }
-        catch (const Xli::Exception&)
-        {
-            return 1.0f;
-        }
-    }
-
     Container::DrawUniforms Container::ComputeDrawUniforms(double now) const
     {
         DrawUniforms u;
         const float t = static_cast<float>(now - lastChangeTime_);
         float b = std::clamp(IsOn() ? 20.0f * t : 1.0f - 5.0f * t, 0.0f, 1.0f);
-        b += ReadFloat(Property::BaseBrightness, 0.0f);
+        b += ReadFloat(*this, Property::BaseBrightness, 0.0f);
         u.brightness = std::clamp(b, 0.0f, 1.0f);
-        u.borderBrightness = ReadFlag(Property::Border);
-        u.backgroundBrightness = ReadFlag(Property::Background);
-        u.glowStrength = ReadFloat(Property::GlowStrength, 1.0f);
-        u.horzVertBright = {ReadFloat(Property::HorizontalLine, 0.0f), ReadFloat(Property::VerticalLine, 0.0f)};
+        u.borderBrightness = ReadBool(*this, Property::Border, true) ? 1.0f : 0.0f;
+        u.backgroundBrightness = ReadBool(*this, Property::Background, true) ? 1.0f : 0.0f;
+        u.glowStrength = ReadFloat(*this, Property::GlowStrength, 1.0f);
+        u.horzVertBright = {ReadFloat(*this, Property::HorizontalLine, 0.0f),
+                            ReadFloat(*this, Property::VerticalLine, 0.0f)};
         try
         {
             int circular = 0;

@@ -57,9 +57,6 @@ namespace Vantel::Editable
         void MarkChanged(double now) { lastChangeTime_ = now; }
 
     private:
-        float ReadFloat(PropertyId id, float fallback) const;
-        float ReadFlag(PropertyId id) const;
-
         ContainerKind kind_;
         double lastChangeTime_;
     };

@@ -2,6 +2,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/DialGeometry.h"
+#include "controls/PropertyRead.h"
 #include "core/TypeIds.h"
 #include "render/ProgramInstance.h"
 #include "render/RenderContext.h"
@@ -46,17 +47,7 @@ namespace Vantel::Editable
 
     bool Dial::IsCircular() const
     {
-        Xli::Value v;
-        if (!TryGetValue(Property::Circular, v))
-            return false;
-        try
-        {
-            return v.ToInt() == 1;
-        }
-        catch (const Xli::Exception&)
-        {
-            return false;
-        }
+        return ReadInt(*this, Property::Circular, 0) == 1;
     }
 
     bool Dial::PlayHitTest(glm::vec2 point)
@@ -67,7 +58,7 @@ namespace Vantel::Editable
 
     void Dial::OnPlayTouchDown(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state)
     {
-        if (ReadBool(Property::ReadOnly))
+        if (ReadBool(*this, Property::ReadOnly))
             return;
         Widget::OnTouchDown(e, position, time, state);
         Rect r = GetScreenRect();
@@ -86,7 +77,7 @@ namespace Vantel::Editable
 
     void Dial::OnPlayTouchMove(const WindowEvent&, glm::vec2 position, double, Xli::Value& state)
     {
-        if (ReadBool(Property::ReadOnly) || !state.IsObject() || !state.ContainsKey("hit"))
+        if (ReadBool(*this, Property::ReadOnly) || !state.IsObject() || !state.ContainsKey("hit"))
             return;
         Rect r = GetScreenRect();
         try
@@ -111,7 +102,7 @@ namespace Vantel::Editable
 
     void Dial::OnPlayTouchUp(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state)
     {
-        if (ReadBool(Property::ReadOnly))
+        if (ReadBool(*this, Property::ReadOnly))
             return;
         Widget::OnTouchUp(e, position, time, state);
         ReleaseTouch();
@@ -121,20 +112,9 @@ namespace Vantel::Editable
     {
         Rect r = GetScreenRect();
         DialPrograms& programs = Programs();
-        Xli::Value circular;
-        bool hexagonal = false;
-        if (TryGetValue(Property::Circular, circular))
-        {
-            try
-            {
-                hexagonal = !circular.ToBool();
-            }
-            catch (const Xli::Exception&)
-            {
-            }
-        }
+        const bool hexagonal = !ReadBool(*this, Property::Circular, true);
         ProgramInstance& program =
-            hexagonal ? programs.hexKnob : (ReadBool(Property::Bidirectional) ? programs.biKnob : programs.knob);
+            hexagonal ? programs.hexKnob : (ReadBool(*this, Property::Bidirectional) ? programs.biKnob : programs.knob);
         program.Bind(context);
         program.SetViewProj(context, viewProj);
         program.SetVec4(context, "baseColor", GetControlBaseColor(*this));
@@ -144,7 +124,7 @@ namespace Vantel::Editable
         program.SetRect(context, FloatRect{r.x0, r.y0, r.x1, r.y1});
         context.DrawUnitQuad();
 
-        if (ReadBool(Property::ShowValue))
+        if (ReadBool(*this, Property::ShowValue))
         {
             Xli::String text = GetValueText(GetValue());
             if (!text.empty())

@@ -1,5 +1,6 @@
 #include "controls/Fader.h"
 
+#include "controls/PropertyRead.h"
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
 
@@ -28,36 +29,6 @@ namespace Vantel::Editable
         AddMidiProperties(Property::Value, {Property::MidiCh, Property::MidiCC, Property::MidiNote});
     }
 
-    bool Fader::ReadBool(PropertyId id, bool fallback) const
-    {
-        Xli::Value v;
-        if (!TryGetValue(id, v))
-            return fallback;
-        try
-        {
-            return v.ToBool();
-        }
-        catch (const Xli::Exception&)
-        {
-            return fallback;
-        }
-    }
-
-    float Fader::ReadFloat(PropertyId id, float fallback) const
-    {
-        Xli::Value v;
-        if (!TryGetValue(id, v))
-            return fallback;
-        try
-        {
-            return v.ToFloat();
-        }
-        catch (const Xli::Exception&)
-        {
-            return fallback;
-        }
-    }
-
     void Fader::SetProperty(PropertyId id, const Xli::Value& value, ChangeSource source)
     {
         if (source == ChangeSource::Osc || source == ChangeSource::Midi)
@@ -69,42 +40,19 @@ namespace Vantel::Editable
     void Fader::Deserialize(const Xli::Value& node)
     {
         Widget::Deserialize(node);
-        motion_.SetTarget(ReadFloat(Property::ReturnTo, 0.5f));
+        motion_.SetTarget(ReadFloat(*this, Property::ReturnTo, 0.5f));
     }
 
-    float Fader::GetValue() const { return ReadFloat(Property::Value, 0.0f); }
+    float Fader::GetValue() const { return ReadFloat(*this, Property::Value, 0.0f); }
 
     int Fader::EffectiveSteps() const
     {
         // A dial that is not circular is hexagonal: five steps whatever the settings.
-        if (GetTypeId() == TypeId::Dial)
-        {
-            Xli::Value circular;
-            if (TryGetValue(Property::Circular, circular))
-            {
-                try
-                {
-                    if (circular.ToInt() != 1)
-                        return 5;
-                }
-                catch (const Xli::Exception&)
-                {
-                }
-            }
-        }
-        if (!ReadBool(Property::StepsEnabled))
+        if (GetTypeId() == TypeId::Dial && ReadInt(*this, Property::Circular, 1) != 1)
+            return 5;
+        if (!ReadBool(*this, Property::StepsEnabled))
             return 0;
-        Xli::Value steps;
-        if (!TryGetValue(Property::Steps, steps))
-            return 0;
-        try
-        {
-            return steps.ToInt();
-        }
-        catch (const Xli::Exception&)
-        {
-            return 0;
-        }
+        return ReadInt(*this, Property::Steps, 0);
     }
 
     void Fader::SetValueFromTouch(float v)
@@ -115,7 +63,7 @@ namespace Vantel::Editable
             touching_ = true;
         }
         v = QuantiseFaderValue(v, EffectiveSteps());
-        if (ReadBool(Property::SmoothingEnabled))
+        if (ReadBool(*this, Property::SmoothingEnabled))
             motion_.SetTarget(v);
         else
             SetProperty(Property::Value, Xli::Value(static_cast<double>(v)), ChangeSource::User);
@@ -125,8 +73,8 @@ namespace Vantel::Editable
     {
         if (!touching_)
             return;
-        if (ReadBool(Property::ReturnToEnabled))
-            motion_.SetTarget(ReadFloat(Property::ReturnTo, 0.5f));
+        if (ReadBool(*this, Property::ReturnToEnabled))
+            motion_.SetTarget(ReadFloat(*this, Property::ReturnTo, 0.5f));
         touchTime_ = FrameClock::Now();
         touching_ = false;
     }
@@ -136,8 +84,8 @@ namespace Vantel::Editable
     void Fader::Update(double now)
     {
         Widget::Update(now);
-        bool active = ReadBool(Property::SmoothingEnabled) || (ReadBool(Property::ReturnToEnabled) && !touching_);
-        std::optional<float> next = motion_.Advance(now, GetValue(), ReadFloat(Property::Speed, 0.75f), active);
+        bool active = ReadBool(*this, Property::SmoothingEnabled) || (ReadBool(*this, Property::ReturnToEnabled) && !touching_);
+        std::optional<float> next = motion_.Advance(now, GetValue(), ReadFloat(*this, Property::Speed, 0.75f), active);
         if (next)
             SetProperty(Property::Value, Xli::Value(static_cast<double>(*next)), ChangeSource::Local);
     }

@@ -44,12 +44,6 @@ namespace Vantel::Editable
         // The brightness of the touch light at the frame time.
         float GetTouchBrightness() const;
 
-    protected:
-        // Reads a property as a bool or a float, with a fallback when it is
-        // absent or cannot be converted.
-        bool ReadBool(PropertyId id, bool fallback = false) const;
-        float ReadFloat(PropertyId id, float fallback = 0.0f) const;
-
     private:
         int EffectiveSteps() const;
 

@@ -29,7 +29,7 @@ namespace Vantel::Editable
     {
         try
         {
-            if (!value.ToBool() || !ReadsTrue(Property::RadioMode))
+            if (!value.ToBool() || !ReadBool(*this, Property::RadioMode))
                 return;
         }
         catch (const Xli::Exception&)

@@ -9,6 +9,7 @@
 
 #include "controls/Button.h"
 #include "controls/MatrixLayout.h"
+#include "controls/PropertyRead.h"
 #include "controls/Slider.h"
 #include "kit/Json.h"
 #include "widgets/OscWidgetText.h"
@@ -166,14 +167,7 @@ namespace Vantel::Editable
                 return;
             case Property::SingleOscAddress:
             {
-                bool single = false;
-                try
-                {
-                    single = value.ToBool();
-                }
-                catch (const Xli::Exception&)
-                {
-                }
+                const bool single = ToBoolOr(value, false);
                 UpdateCellAddresses(StoredAddress(), single ? MatrixAddressMode::Single : MatrixAddressMode::PerCell,
                                     source);
                 T::SetProperty(id, value, source);
@@ -275,22 +269,6 @@ namespace Vantel::Editable
                     f(*rows_[r][c]);
         }
 
-    protected:
-        bool ReadsTrue(PropertyId id) const
-        {
-            Xli::Value v;
-            if (!this->TryGetValue(id, v))
-                return false;
-            try
-            {
-                return v.ToBool();
-            }
-            catch (const Xli::Exception&)
-            {
-                return false;
-            }
-        }
-
     private:
         static bool IsEmptyText(const Xli::Value& v)
         {
@@ -386,18 +364,7 @@ namespace Vantel::Editable
         {
             if (rows_.empty() || columns_ == 0)
                 return;
-            float padding = 0.0f;
-            Xli::Value p;
-            if (this->TryGetValue(Property::Padding, p))
-            {
-                try
-                {
-                    padding = p.ToFloat();
-                }
-                catch (const Xli::Exception&)
-                {
-                }
-            }
+            float padding = ReadFloat(*this, Property::Padding, 0.0f);
             // A padding from a file may be anything: the cells keep finite bounds.
             if (!std::isfinite(padding))
                 padding = 0.0f;

@@ -1,6 +1,7 @@
 #include "controls/Slider.h"
 
 #include "controls/ControlDrawing.h"
+#include "controls/PropertyRead.h"
 #include "controls/SliderGeometry.h"
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
@@ -47,18 +48,18 @@ namespace Vantel::Editable
 
     float Slider::MapTouchToValue(glm::vec2 p, const Rect& r, bool horizontal) const
     {
-        return SliderGeometry::MapTouchToValue(p, r, horizontal, ReadBool(Property::Bidirectional));
+        return SliderGeometry::MapTouchToValue(p, r, horizontal, ReadBool(*this, Property::Bidirectional));
     }
 
-    bool Slider::IgnoresTouch() const { return ReadBool(Property::ReadOnly) || !AcceptsTouch(); }
+    bool Slider::IgnoresTouch() const { return ReadBool(*this, Property::ReadOnly) || !AcceptsTouch(); }
 
     void Slider::OnPlayTouchDown(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state)
     {
         if (IgnoresTouch())
             return;
         Widget::OnTouchDown(e, position, time, state);
-        float hit = MapTouchToValue(position, GetScreenRect(), ReadBool(Property::Horizontal));
-        float init = ReadBool(Property::JumpToValue) ? hit : GetValue();
+        float hit = MapTouchToValue(position, GetScreenRect(), ReadBool(*this, Property::Horizontal));
+        float init = ReadBool(*this, Property::JumpToValue) ? hit : GetValue();
         state.Set("initVal", Xli::Value(static_cast<double>(init)));
         state.Set("hitVal", Xli::Value(static_cast<double>(hit)));
         SetValueFromTouch(Clamp01(init));
@@ -68,7 +69,7 @@ namespace Vantel::Editable
     {
         try
         {
-            float v = MapTouchToValue(position, GetScreenRect(), ReadBool(Property::Horizontal));
+            float v = MapTouchToValue(position, GetScreenRect(), ReadBool(*this, Property::Horizontal));
             float moved = state["initVal"].ToFloat() + (v - state["hitVal"].ToFloat());
             SetValueFromTouch(Clamp01(moved));
         }
@@ -84,7 +85,7 @@ namespace Vantel::Editable
             return;
         bool hit = state.IsObject() && state.ContainsKey("hit");
         bool inside = EditableWidget::PlayHitTest(position);
-        if (ReadBool(Property::Constrained))
+        if (ReadBool(*this, Property::Constrained))
         {
             if (hit)
                 RelativeDrag(position, state);
@@ -95,7 +96,7 @@ namespace Vantel::Editable
         else if (hit)
             RelativeDrag(position, state);
         else
-            SetValueFromTouch(Clamp01(MapTouchToValue(position, GetScreenRect(), ReadBool(Property::Horizontal))));
+            SetValueFromTouch(Clamp01(MapTouchToValue(position, GetScreenRect(), ReadBool(*this, Property::Horizontal))));
     }
 
     void Slider::OnPlayTouchUp(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state)
@@ -110,10 +111,10 @@ namespace Vantel::Editable
     {
         Rect r = GetScreenRect();
         SliderPrograms& programs = Programs();
-        ProgramInstance& program = ReadBool(Property::Bidirectional) ? programs.bidirectional : programs.normal;
+        ProgramInstance& program = ReadBool(*this, Property::Bidirectional) ? programs.bidirectional : programs.normal;
         glm::mat4 transform = viewProj;
         Rect bar = r;
-        if (ReadBool(Property::Horizontal))
+        if (ReadBool(*this, Property::Horizontal))
         {
             glm::vec3 centre((r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f, 0.0f);
             transform = viewProj * glm::translate(glm::mat4(1.0f), centre) *
@@ -130,7 +131,7 @@ namespace Vantel::Editable
         program.SetFloat(context, "time", static_cast<float>(FrameClock::Now()));
         context.DrawUnitQuad();
 
-        if (ReadBool(Property::ShowValue))
+        if (ReadBool(*this, Property::ShowValue))
         {
             Xli::String text = GetValueText(GetValue());
             if (!text.empty())

@@ -2,6 +2,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/FaderMotion.h"
+#include "controls/PropertyRead.h"
 #include "controls/XYPadGeometry.h"
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
@@ -27,18 +28,6 @@ namespace Vantel::Editable
             return start;
         }
 
-        float ReadValue(const Pad& pad, PropertyId id)
-        {
-            try
-            {
-                Xli::Value v;
-                return pad.TryGetValue(id, v) ? v.ToFloat() : 0.0f;
-            }
-            catch (const Xli::Exception&)
-            {
-                return 0.0f;
-            }
-        }
     }
 
     Pad::Pad() : lastTouchChange_(FrameClock::Now() - 5.0)
@@ -190,8 +179,8 @@ namespace Vantel::Editable
         program.SetViewProj(context, viewProj);
         program.SetVec4(context, "baseColor", GetControlBaseColor(*this));
         program.SetRect(context, FloatRect{r.x0, r.y0, r.x1, r.y1});
-        program.SetFloat(context, "px", ReadValue(*this, X));
-        program.SetFloat(context, "py", ReadValue(*this, Y));
+        program.SetFloat(context, "px", ReadFloat(*this, X));
+        program.SetFloat(context, "py", ReadFloat(*this, Y));
         program.SetFloat(context, "time", static_cast<float>(now - *start));
         program.SetTexture(context, "probeTex", 0, probe_.Get());
         program.SetFloat(context, "brightness", GetTouchBrightness());

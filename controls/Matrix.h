@@ -9,6 +9,7 @@
 
 #include "controls/Button.h"
 #include "controls/MatrixLayout.h"
+#include "controls/PartSettings.h"
 #include "controls/PropertyRead.h"
 #include "controls/Slider.h"
 #include "kit/Json.h"
@@ -270,18 +271,6 @@ namespace Vantel::Editable
         }
 
     private:
-        static bool IsEmptyText(const Xli::Value& v)
-        {
-            try
-            {
-                return v.IsUndefined() || v.ToString().empty();
-            }
-            catch (const Xli::Exception&)
-            {
-                return false;
-            }
-        }
-
         // The matrix keeps its address and MIDI settings only to hand them
         // down: stored without registering any handler or MIDI binding.
         void StoreUnbound(PropertyId id, const Xli::Value& value) { SerializableObject::SetProperty(id, value); }
@@ -400,23 +389,10 @@ namespace Vantel::Editable
 
         void NumberCellMidi(PropertyId id, const Xli::Value& value, ChangeSource source)
         {
-            if (IsEmptyText(value))
-            {
-                SetOnAllCells(id, source);
-                return;
-            }
-            int base = 0;
-            try
-            {
-                base = value.ToInt();
-            }
-            catch (const Xli::Exception&)
-            {
-                return;
-            }
-            for (int r = 0; r < RowCount(); ++r)
-                for (int c = 0; c < columns_; ++c)
-                    rows_[r][c]->SetProperty(id, Xli::Value(std::to_string(base + c + r * columns_)), source);
+            // Row by row: cell (r, c) is part c + r * columns.
+            NumberParts(value, RowCount() * columns_, [&](int i, const Xli::Value& v) {
+                rows_[i / columns_][i % columns_]->SetProperty(id, v, source);
+            });
         }
 
         void SetOnAllCells(PropertyId id, ChangeSource source)

@@ -1,26 +1,12 @@
 #include "controls/Piano.h"
 
+#include "controls/PartSettings.h"
 #include "controls/PianoLayout.h"
 #include "core/TypeIds.h"
 #include "widgets/RootWidget.h"
 
 namespace Vantel::Editable
 {
-    namespace
-    {
-        bool IsEmptyText(const Xli::Value& v)
-        {
-            try
-            {
-                return v.IsUndefined() || v.ToString().empty();
-            }
-            catch (const Xli::Exception&)
-            {
-                return false;
-            }
-        }
-    }
-
     PianoKey::PianoKey(Kind kind) : Button(ContainerKind::Button), kind_(kind)
     {
         SetProperty(Property::Constrained, Xli::Value(true), ChangeSource::Local);
@@ -231,23 +217,9 @@ namespace Vantel::Editable
 
     void Piano::NumberKeysMidi(PropertyId id, const Xli::Value& value, ChangeSource source)
     {
-        if (IsEmptyText(value))
-        {
-            SetOnAllKeys(id, source);
-            return;
-        }
-        int base = 0;
-        try
-        {
-            base = value.ToInt();
-        }
-        catch (const Xli::Exception&)
-        {
-            return;
-        }
         std::vector<PianoKey*> keys = GetKeysInOrder();
-        for (size_t n = 0; n < keys.size(); ++n)
-            keys[n]->SetProperty(id, Xli::Value(std::to_string(base + static_cast<int>(n))), source);
+        NumberParts(value, static_cast<int>(keys.size()),
+                    [&](int n, const Xli::Value& v) { keys[n]->SetProperty(id, v, source); });
     }
 
     void Piano::SetOnAllKeys(PropertyId id, ChangeSource source)

@@ -84,7 +84,8 @@ namespace Vantel::Editable
     void Fader::Update(double now)
     {
         Widget::Update(now);
-        bool active = ReadBool(*this, Property::SmoothingEnabled) || (ReadBool(*this, Property::ReturnToEnabled) && !touching_);
+        bool active = ReadBool(*this, Property::SmoothingEnabled) ||
+                      (ReadBool(*this, Property::ReturnToEnabled) && !touching_);
         std::optional<float> next = motion_.Advance(now, GetValue(), ReadFloat(*this, Property::Speed, 0.75f), active);
         if (next)
             SetProperty(Property::Value, Xli::Value(static_cast<double>(*next)), ChangeSource::Local);

@@ -96,7 +96,8 @@ namespace Vantel::Editable
         else if (hit)
             RelativeDrag(position, state);
         else
-            SetValueFromTouch(Clamp01(MapTouchToValue(position, GetScreenRect(), ReadBool(*this, Property::Horizontal))));
+            SetValueFromTouch(
+                Clamp01(MapTouchToValue(position, GetScreenRect(), ReadBool(*this, Property::Horizontal))));
     }
 
     void Slider::OnPlayTouchUp(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state)

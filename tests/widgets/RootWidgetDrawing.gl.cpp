@@ -70,7 +70,8 @@ TEST_F(RootWidgetDrawing, SelectionRectangleIsFaintAndOnlyInEditMode)
     e.y = 20;
     root.OnWindowEvent(e);
     ASSERT_TRUE(root.IsSelectionRectActive());
-    gpu::Image image = DrawFrame(context, [&] { root.DrawSelectionRect(context, viewProj); }, "widgets_selection_rect.png");
+    gpu::Image image =
+        DrawFrame(context, [&] { root.DrawSelectionRect(context, viewProj); }, "widgets_selection_rect.png");
     EXPECT_NEAR(Grey(image, 30, 30), 13, 3);
     EXPECT_EQ(Grey(image, 5, 5), 0);
     RootWidget::SetCurrent(nullptr);

@@ -15,6 +15,7 @@
 #include "messaging/Osc.h"
 #include "shell/ScriptedPlatformUi.h"
 #include "tests/messaging/MidiFakeBackend.h"
+#include "tests/widgets/WidgetTestSupport.h"
 #include "widgets/EditableWidget.h"
 #include "widgets/RootWidget.h"
 #include "widgets/WidgetClasses.h"
@@ -28,6 +29,7 @@
 namespace ControlsTest
 {
     using namespace Vantel;
+    using VantelTest::Pointer;
 
     // One OSC message as a control sent it (delivered locally).
     struct Sent
@@ -118,15 +120,6 @@ namespace ControlsTest
             return out;
         }
 
-        static WindowEvent Pointer(WindowEventType type, float x, float y, int id = 0)
-        {
-            WindowEvent e;
-            e.type = type;
-            e.x = x;
-            e.y = y;
-            e.pointer = id;
-            return e;
-        }
         void Down(float x, float y, int id = 0) { queue.push_back(Pointer(WindowEventType::PointerDown, x, y, id)); }
         void Move(float x, float y, int id = 0) { queue.push_back(Pointer(WindowEventType::PointerMove, x, y, id)); }
         void Up(float x, float y, int id = 0) { queue.push_back(Pointer(WindowEventType::PointerUp, x, y, id)); }

@@ -45,8 +45,12 @@ namespace Vantel
         frameTimer_.setSingleShot(true);
         frameTimer_.setTimerType(Qt::PreciseTimer);
         connect(&frameTimer_, &QTimer::timeout, this, [this] {
-            if (view_)
+            if (!view_)
+                return;
+            if (view_->isExposed())
                 view_->requestUpdate();
+            else
+                Frame();
         });
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { Shutdown(); });
     }
@@ -102,7 +106,7 @@ namespace Vantel
 
     void FrontEnd::Frame()
     {
-        if (!started_ || shutDown_ || !view_ || !view_->isExposed())
+        if (!started_ || shutDown_ || !view_)
             return;
         // No frame inside a frame (a modal dialog opened by it runs a nested
         // event loop): the running frame asks for the next one when it ends.
@@ -121,7 +125,9 @@ namespace Vantel
             const QSize pixels = view_->PixelSize();
             target_->setDrawableSize(std::max(1, pixels.width()), std::max(1, pixels.height()));
             SubmitFrame(app_, GetRenderContext(), *target_, pacer_);
-            if (view_ && view_->MakeCurrent())
+            // A hidden or minimised window still runs its frames (OSC and
+            // MIDI keep flowing), but nothing is shown.
+            if (view_ && view_->isExposed() && view_->MakeCurrent())
             {
                 gpu::PresentToFramebuffer(*device_, *target_->texture(),
                                           view_->Context()->defaultFramebufferObject(), pixels.width(),
@@ -138,6 +144,13 @@ namespace Vantel
     {
         if (shutDown_)
             return;
+        // Update requests reach only a window on screen: a hidden one is
+        // driven by the timer, at a lower rate.
+        if (!view_->isExposed())
+        {
+            frameTimer_.start(HiddenFrameIntervalMs);
+            return;
+        }
         const auto delay = pacer_.DelayBeforeNextFrame(FramePacer::Clock::now());
         const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count());
         if (ms <= 0)

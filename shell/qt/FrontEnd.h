@@ -54,6 +54,9 @@ namespace Vantel
         int FrameCount() const { return frames_; }
 
     private:
+        // Frames of a window that is not on screen (minimised, hidden).
+        static constexpr int HiddenFrameIntervalMs = 50;
+
         void Frame();
         void ScheduleNextFrame();
         void Shutdown();

@@ -78,8 +78,8 @@ namespace Vantel
                    false);
 
         QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+        // No key equivalent: F1 belongs to the surface.
         QAction* docs = help->addAction(QStringLiteral("Vantel &Help"));
-        docs->setShortcut(QKeySequence::HelpContents);
         connect(docs, &QAction::triggered, this, [] { OpenHelpPage(); });
     }
 

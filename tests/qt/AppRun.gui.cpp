@@ -32,7 +32,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -270,10 +272,31 @@ namespace
             return QRect(x, y, w, h);
         }
 
+        // Screenshots until one shows what is expected (the first frames
+        // after the splash may come late on a loaded machine); the last one.
+        QImage WaitForPicture(const Instance& instance, const std::string& name,
+                              const std::function<bool(const QImage&)>& expected)
+        {
+            QImage shot;
+            WaitFor(
+                [&] {
+                    shot = Screenshot(instance, name);
+                    return !shot.isNull() && expected(shot);
+                },
+                20000);
+            return shot;
+        }
+
+        static bool LooksLikeTheButton(const QRect& box)
+        {
+            return std::abs(box.width() - ButtonRect.width()) <= 4 && std::abs(box.height() - ButtonRect.height()) <= 4;
+        }
+
         // Where the button was drawn in the window, found in a screenshot.
         QRect FindButton(const Instance& instance, const std::string& name)
         {
-            const QImage shot = Screenshot(instance, name);
+            const QImage shot =
+                WaitForPicture(instance, name, [](const QImage& image) { return LooksLikeTheButton(BrightBox(image, 0)); });
             EXPECT_FALSE(shot.isNull());
             return shot.isNull() ? QRect() : BrightBox(shot, 0);
         }
@@ -310,7 +333,8 @@ namespace
     {
         Instance app = Start("draw", buttonProject_);
         ASSERT_EQ(app.process->state(), QProcess::Running);
-        const QImage shot = Screenshot(app, "qt-app-project.png");
+        const QImage shot = WaitForPicture(app, "qt-app-project.png",
+                                           [](const QImage& image) { return LooksLikeTheButton(BrightBox(image, 0)); });
         ASSERT_FALSE(shot.isNull());
         const QRect box = BrightBox(shot, 0);
         // Only the button is drawn on the black surface, at its size.
@@ -326,7 +350,10 @@ namespace
     TEST_F(AppRun, EmptyProjectShowsTheHintCentred)
     {
         Instance app = Start("hint", emptyProject_);
-        const QImage shot = Screenshot(app, "qt-app-empty.png");
+        const QImage shot = WaitForPicture(app, "qt-app-empty.png", [](const QImage& image) {
+            const QRect text = BrightBox(image, 0, 128);
+            return std::abs(text.center().x() - image.width() / 2) <= 6 && text.width() > 300;
+        });
         ASSERT_FALSE(shot.isNull());
         const QRect text = BrightBox(shot, 0, 128);
         ASSERT_FALSE(text.isEmpty());

@@ -96,6 +96,9 @@ namespace
             static int argc = 1;
             static char name[] = "test";
             static char* argv[] = {name, nullptr};
+            // Whatever the desktop keeps (recent documents) stays in a folder of this run.
+            static QTemporaryDir data;
+            qputenv("XDG_DATA_HOME", data.path().toUtf8());
             if (!QApplication::instance())
                 application_ = new QApplication(argc, argv);
         }

@@ -51,7 +51,7 @@ namespace gpu::gl
             glDeleteBuffers(1, &name_);
     }
 
-    size_t Ring::put(const void* bytes, size_t length, size_t alignment)
+    void Ring::bind()
     {
         if (!name_)
         {
@@ -61,6 +61,21 @@ namespace gpu::gl
         }
         else
             glBindBuffer(target_, name_);
+    }
+
+    void Ring::reserve(size_t length)
+    {
+        bind();
+        if (head_ + length > size_)
+        {
+            glBufferData(target_, GLsizeiptr(size_), nullptr, GL_STREAM_DRAW); // orphan
+            head_ = 0;
+        }
+    }
+
+    size_t Ring::put(const void* bytes, size_t length, size_t alignment)
+    {
+        bind();
         size_t offset = (head_ + alignment - 1) / alignment * alignment;
         if (offset + length > size_)
         {

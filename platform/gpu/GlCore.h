@@ -25,9 +25,16 @@ namespace gpu::gl
         ~Ring();
         // Copies the bytes in and returns their offset.
         size_t put(const void* bytes, size_t length, size_t alignment);
+        // Makes room for length bytes (alignment padding included) before a
+        // draw's puts: when they would not fit, the storage is orphaned now,
+        // so it never starts over between the streams of one draw (a draw
+        // reads every stream from the buffer's storage at draw time).
+        void reserve(size_t length);
         GLuint name() const { return name_; }
 
     private:
+        void bind();
+
         GLenum target_;
         size_t size_;
         size_t head_ = 0;

@@ -106,6 +106,13 @@ namespace gpu::gl
         const auto& desc = pipeline.descriptor();
         GLint maxAttribs = 16;
         std::vector<bool> used(size_t(maxAttribs), false);
+        // Room for every inline stream of the draw at once.
+        size_t inlineBytes = 0;
+        for (const auto& [location, attr] : desc.attributes)
+            if (attr.bufferIndex >= 0 && attr.bufferIndex < detail::kBufferSlots)
+                if (const auto& slot = state().vertex[size_t(attr.bufferIndex)]; slot.set && !slot.buffer)
+                    inlineBytes += slot.bytes.size() + 16;
+        core_->vertexRing().reserve(inlineBytes);
         for (const auto& [location, attr] : desc.attributes)
         {
             if (location < 0 || location >= maxAttribs)
@@ -156,6 +163,9 @@ namespace gpu::gl
             glBindBufferRange(GL_UNIFORM_BUFFER, binding, core_->uniformRing().name(), GLintptr(offset),
                               GLsizeiptr(scratch_.size()));
         };
+        // Room for both blocks at once.
+        core_->uniformRing().reserve(size_t(std::max(p.vertexBlockSize, 16)) + size_t(std::max(p.fragmentBlockSize, 16)) +
+                                     2 * align);
         bind(p.vertexBlockSize, state().vertex[0], 0);
         bind(p.fragmentBlockSize, state().fragment[0], 1);
     }

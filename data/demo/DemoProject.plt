@@ -685,7 +685,9 @@
 								"type": 323,
 								"properties": {
 									"196608": "PAD",
-									"131072": "/demo/pad",
+									"131072": "/demo/pad/x",
+									"131073": "/demo/pad/y",
+									"131074": "/demo/pad/touched",
 									"655360": 7
 								},
 								"bounds": [
@@ -1978,7 +1980,7 @@
 							{
 								"type": 324,
 								"properties": {
-									"65536": "Sixteen pads on MIDI notes 36 to 51, and a pad for two effect parameters.",
+									"65536": "Sixteen pads on MIDI notes 36 to 51, a pad for two effect parameters and keys on notes 48 to 83.",
 									"3014656": 20,
 									"655360": 4,
 									"786432": false,
@@ -2021,14 +2023,16 @@
 								"type": 323,
 								"properties": {
 									"196608": "EFFECT",
-									"131072": "/demo/effect",
+									"131072": "/demo/effect/x",
+									"131073": "/demo/effect/y",
+									"131074": "/demo/effect/touched",
 									"655360": 7
 								},
 								"bounds": [
 									920.0,
 									160.0,
 									1880.0,
-									800.0
+									560.0
 								],
 								"visible": true,
 								"enabled": true,
@@ -2113,6 +2117,26 @@
 								"visible": true,
 								"enabled": true,
 								"uiOrder": 7
+							},
+							{
+								"type": 330,
+								"properties": {
+									"196608": "KEYS",
+									"131072": "/demo/keys",
+									"2097152": 21,
+									"2293760": "1",
+									"2424832": "48",
+									"655360": 2
+								},
+								"bounds": [
+									920.0,
+									600.0,
+									1880.0,
+									800.0
+								],
+								"visible": true,
+								"enabled": true,
+								"uiOrder": 8
 							}
 						],
 						"transitions": [

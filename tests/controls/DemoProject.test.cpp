@@ -4,6 +4,7 @@
 #include "controls/Button.h"
 #include "controls/DemoProject.h"
 #include "controls/PlayableControls.h"
+#include "controls/XYPad.h"
 #include "tests/widgets/ProjectTestSupport.h"
 #include "widgets/WidgetClasses.h"
 
@@ -53,9 +54,29 @@ TEST_F(DemoProjectTest, LoadsEveryWidgetOfEveryWorkspace)
         EXPECT_EQ(Manager()->GetPage(i)->GetChildCount(), expected) << "page " << i + 1;
         EXPECT_GT(pages[i]["children"].Count(), 0) << "page " << i + 1;
     }
-    // Labels, buttons, containers, sliders, dials, an XY pad and button matrices.
-    for (int type : {324, 320, 327, 321, 322, 323, 326})
+    // Labels, buttons, containers, sliders, dials, XY pads, keys and matrices.
+    for (int type : {324, 320, 327, 321, 322, 323, 330, 325, 326})
         EXPECT_GT(kinds[type], 0) << "type " << type;
+}
+
+TEST_F(DemoProjectTest, EveryPadSendsBothAxesAndItsTouchOnAddressesOfTheirOwn)
+{
+    ASSERT_TRUE(LoadDefaultProject());
+    int pads = 0;
+    for (int i = 0; i < 32; ++i)
+        for (auto& child : Manager()->GetPage(i)->GetChildren())
+        {
+            auto* pad = dynamic_cast<Editable::Pad*>(child.Get());
+            if (!pad)
+                continue;
+            ++pads;
+            const std::string x = pad->GetPropertyText(Property::OscAddress);
+            const std::string y = pad->GetPropertyText(Property::OscAddress, 1);
+            const std::string touched = pad->GetPropertyText(Property::OscAddress, 2);
+            EXPECT_FALSE(x.empty() || y.empty() || touched.empty()) << "page " << i + 1;
+            EXPECT_TRUE(x != y && y != touched && x != touched) << "page " << i + 1 << ": " << x;
+        }
+    EXPECT_GT(pads, 0);
 }
 
 TEST_F(DemoProjectTest, SavingTheDemonstrationAsksForAFileName)

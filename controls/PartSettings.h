@@ -37,6 +37,6 @@ namespace Vantel::Editable
             return;
         }
         for (int i = 0; i < count; ++i)
-            setPart(i, Xli::Value(std::to_string(base + i)));
+            setPart(i, Xli::Value(std::to_string(static_cast<long long>(base) + i))); // never wraps
     }
 }

@@ -428,13 +428,14 @@ namespace
         EXPECT_TRUE(search.readAllStandardOutput().contains(app.window.toUtf8()));
     }
 
-    TEST_F(AppRun, QuittingWithNothingUnsavedEndsAndWritesTheSettings)
+    TEST_F(AppRun, EscapeWithNothingUnsavedEndsAndWritesTheSettings)
     {
         Instance app = Start("clean", buttonProject_);
         const fs::path config = root_ / "clean" / ApplicationFolderName / "config.cfg";
         fs::remove(config);
         ASSERT_TRUE(Focus(app));
-        ASSERT_TRUE(XDo({"key", "ctrl+q"}));
+        // Escape asks the window to close, through the frame routine.
+        ASSERT_TRUE(XDo({"key", "Escape"}));
         ASSERT_TRUE(WaitFor([&] { return app.process->state() == QProcess::NotRunning; }, 20000));
         EXPECT_EQ(app.process->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(app.process->exitCode(), 0);

@@ -44,14 +44,7 @@ namespace Vantel
 
         frameTimer_.setSingleShot(true);
         frameTimer_.setTimerType(Qt::PreciseTimer);
-        connect(&frameTimer_, &QTimer::timeout, this, [this] {
-            if (!view_)
-                return;
-            if (view_->isExposed())
-                view_->requestUpdate();
-            else
-                Frame();
-        });
+        connect(&frameTimer_, &QTimer::timeout, this, [this] { Frame(); });
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { Shutdown(); });
     }
 
@@ -144,19 +137,17 @@ namespace Vantel
     {
         if (shutDown_)
             return;
-        // Update requests reach only a window on screen: a hidden one is
-        // driven by the timer, at a lower rate.
+        // The frames run on a timer of their own: a display without vertical
+        // sync would otherwise run them as fast as the CPU allows, and an
+        // update request made while the window is briefly hidden is dropped.
+        // A window not on screen runs its frames at a lower rate.
         if (!view_->isExposed())
         {
             frameTimer_.start(HiddenFrameIntervalMs);
             return;
         }
         const auto delay = pacer_.DelayBeforeNextFrame(FramePacer::Clock::now());
-        const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count());
-        if (ms <= 0)
-            view_->requestUpdate();
-        else
-            frameTimer_.start(ms);
+        frameTimer_.start(int(std::chrono::ceil<std::chrono::milliseconds>(delay).count()));
     }
 
     void FrontEnd::Shutdown()

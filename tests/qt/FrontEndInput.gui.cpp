@@ -2,13 +2,17 @@
 // xdotool): what reaches the event handler for keys, the mouse and the menu
 // shortcuts.
 
+#include "shell/Platform.h"
 #include "shell/Window.h"
 #include "shell/qt/GLWindow.h"
 #include "shell/qt/MainWindow.h"
+#include "shell/qt/QtPlatformUi.h"
 #include "shell/qt/QtWindow.h"
 #include "tests/qt/GuiSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -252,5 +256,35 @@ namespace
         ASSERT_TRUE(WaitFor([&] { return !main_->isVisible(); }));
         EXPECT_TRUE(main_->IsClosing());
         EXPECT_EQ(handler_->Starting("closing").size(), 2u);
+    }
+}
+
+namespace
+{
+    // A menu command chosen while a box is open (its nested event loop
+    // runs) waits until the box is gone: a command that replaces the
+    // project never runs under code that is still using it.
+    TEST_F(FrontEndInput, MenuCommandDuringABoxWaitsForTheBoxToClose)
+    {
+        QtPlatformUi ui(main_.get());
+        ScopedPlatformUi scoped(ui);
+        QAction* open = nullptr;
+        for (QAction* action : main_->findChildren<QAction*>())
+            if (action->text() == "&Open...")
+                open = action;
+        ASSERT_NE(open, nullptr);
+
+        bool commandWhileOpen = false;
+        QTimer::singleShot(300, [&] {
+            open->trigger();
+            GuiTest::Pump(300);
+            commandWhileOpen = !handler_->Starting("open").empty();
+            QProcess::startDetached("bash", {"-c", "xdotool search --sync --onlyvisible --name 'Busy Box' windowfocus "
+                                                   "--sync %1 sleep 0.2 key Return"});
+        });
+        EXPECT_EQ(MessageBox(nullptr, "Busy Box", "Text", MessageBoxKind::Ok), MessageBoxResult::Ok);
+        EXPECT_FALSE(commandWhileOpen);
+        ASSERT_TRUE(WaitFor([&] { return !handler_->Starting("open").empty(); }));
+        EXPECT_EQ(handler_->Starting("open").size(), 1u);
     }
 }

@@ -252,14 +252,7 @@ namespace Vantel::Editable
         Shared<Settings> settings = Container::ExposeSettings();
         Settings& s = *settings;
         ExposeFontSwatch(s);
-        Settings::AddLabel(*Settings::AddCheckBox(s, Property::ReadOnly), "READ ONLY");
-        Shared<Settings> address = Settings::AddLabel(s, "OSC ADDRESS");
-        if (AllowsAddressWildcard())
-            Settings::AddOscAddressWildcardField(*address, Property::OscAddress);
-        else
-            Settings::AddOscAddressField(*address, Property::OscAddress);
-        ExposeOscSockets(s);
-        Settings::AddOscMultiValueField(*Settings::AddLabel(s, "EXTRA OSC ARGS"), Property::ExtraOscArgs);
+        ExposeOscAddressRows(s, AllowsAddressWildcard());
         Settings::AddLabel(*Settings::AddCheckBox(s, Property::OscLoopback), "OSC LOOPBACK");
         if (HasSingleOscAddressOption())
             Settings::AddLabel(*Settings::AddCheckBox(s, Property::SingleOscAddress), "SINGLE OSC ADDRESS");

@@ -96,14 +96,7 @@ namespace Vantel::Editable
         Shared<Settings> settings = EditableWidget::ExposeSettings();
         Settings& s = *settings;
         ExposeFontSwatch(s);
-        Settings::AddLabel(*Settings::AddCheckBox(s, Property::ReadOnly), "READ ONLY");
-        Shared<Settings> address = Settings::AddLabel(s, "OSC ADDRESS");
-        if (AllowsAddressWildcard())
-            Settings::AddOscAddressWildcardField(*address, Property::OscAddress);
-        else
-            Settings::AddOscAddressField(*address, Property::OscAddress);
-        ExposeOscSockets(s);
-        Settings::AddOscMultiValueField(*Settings::AddLabel(s, "EXTRA OSC ARGS"), Property::ExtraOscArgs);
+        ExposeOscAddressRows(s, AllowsAddressWildcard());
         Shared<Settings> low = Settings::AddValueField(*Settings::AddLabel(s, "OSC LOW"), Property::OscLow);
         Settings::AddValueField(*Settings::AddLabel(*low, "HIGH"), Property::OscHigh);
         Shared<Settings> channel = Settings::AddMidiChFieldCombined(*Settings::AddLabel(s, "MIDI CH"), Property::MidiCh);

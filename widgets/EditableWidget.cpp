@@ -157,6 +157,18 @@ namespace Vantel
                                letters[endpoint]);
     }
 
+    void EditableWidget::ExposeOscAddressRows(Settings& settings, bool allowWildcard)
+    {
+        Settings::AddLabel(*Settings::AddCheckBox(settings, Property::ReadOnly), "READ ONLY");
+        Shared<Settings> address = Settings::AddLabel(settings, "OSC ADDRESS");
+        if (allowWildcard)
+            Settings::AddOscAddressWildcardField(*address, Property::OscAddress);
+        else
+            Settings::AddOscAddressField(*address, Property::OscAddress);
+        ExposeOscSockets(settings);
+        Settings::AddOscMultiValueField(*Settings::AddLabel(settings, "EXTRA OSC ARGS"), Property::ExtraOscArgs);
+    }
+
     void EditableWidget::ExposeFontSettings(Settings& settings)
     {
         Shared<Settings> size = Settings::AddLabel(settings, "FONT SIZE");

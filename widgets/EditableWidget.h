@@ -76,6 +76,9 @@ namespace Vantel
         // Row builders for subclasses.
         void ExposeFontSwatch(Settings& settings);
         void ExposeOscSockets(Settings& settings);
+        // READ ONLY, OSC ADDRESS (with the wildcard field where allowed), the
+        // sockets and EXTRA OSC ARGS, in that order.
+        void ExposeOscAddressRows(Settings& settings, bool allowWildcard);
         void ExposeFontSettings(Settings& settings);
         // Font size 16, centred, margin 4, no auto size, font colour 4, not bold.
         void SetDefaultFontProperties();

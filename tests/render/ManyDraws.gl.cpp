@@ -4,8 +4,7 @@
 // into the storage given up when the buffer started over would be drawn
 // from garbage and vanish: a text line of three streams shows it.
 
-#include "FontTestSupport.h"
-#include "GlTestSupport.h"
+#include "TextDrawingSupport.h"
 
 #include "render/GLFont.h"
 #include "render/TextRenderer.h"
@@ -18,25 +17,8 @@ namespace
 {
     constexpr int W = 512, LineHeight = 8, Lines = 75, H = Lines * LineHeight;
 
-    class ManyDraws : public GlTest::SuiteDrawing
+    class ManyDraws : public GlTest::SuiteTextDrawing
     {
-    protected:
-        static void SetUpTestSuite()
-        {
-            GlTest::SuiteDrawing::SetUpTestSuite();
-            home = new fonttest::TempFolder;
-            FontAtlasOptions o;
-            o.userDataFolder = home->str();
-            FontAtlasCache::Instance().SetOptions(o);
-        }
-
-        static void TearDownTestSuite()
-        {
-            GlTest::SuiteDrawing::TearDownTestSuite();
-            delete home;
-        }
-
-        static inline fonttest::TempFolder* home = nullptr;
     };
 
     // The lines of the image without any ink.

@@ -1,8 +1,7 @@
 // A text is clipped to its rectangle, and only the text: what is drawn after
 // it covers the whole target again.
 
-#include "FontTestSupport.h"
-#include "GlTestSupport.h"
+#include "TextDrawingSupport.h"
 
 #include "render/GLFont.h"
 #include "render/ProgramInstance.h"
@@ -16,25 +15,8 @@ namespace
 {
     constexpr int W = 128, H = 64;
 
-    class TextScissor : public GlTest::SuiteDrawing
+    class TextScissor : public GlTest::SuiteTextDrawing
     {
-    protected:
-        static void SetUpTestSuite()
-        {
-            GlTest::SuiteDrawing::SetUpTestSuite();
-            home = new fonttest::TempFolder;
-            FontAtlasOptions o;
-            o.userDataFolder = home->str();
-            FontAtlasCache::Instance().SetOptions(o);
-        }
-
-        static void TearDownTestSuite()
-        {
-            GlTest::SuiteDrawing::TearDownTestSuite();
-            delete home;
-        }
-
-        static inline fonttest::TempFolder* home = nullptr;
     };
 }
 

@@ -1,6 +1,8 @@
 // Fenced GPU buffers against a command buffer whose completion the test
 // fires from another thread.
 
+#include "FakeCommandQueue.h"
+
 #include "render/GpuBuffer.h"
 #include "render/RenderContext.h"
 
@@ -16,58 +18,9 @@ namespace
     using namespace Vantel;
     using namespace std::chrono_literals;
 
-    struct FakeBuffer : gpu::Buffer
-    {
-        explicit FakeBuffer(size_t n) : memory(n) {}
-        size_t length() const override { return memory.size(); }
-        void* contents() override { return memory.data(); }
-        void didModifyRange(size_t offset, size_t length) override
-        {
-            ++modifications;
-            lastRange = {offset, length};
-        }
-        std::vector<uint8_t> memory;
-        int modifications = 0;
-        std::pair<size_t, size_t> lastRange;
-    };
-
-    // Keeps its completion handlers until the test fires them.
-    struct FakeCommandBuffer : gpu::CommandBuffer
-    {
-        void setLabel(const std::string& l) override { name = l; }
-        const std::string& label() const override { return name; }
-        std::shared_ptr<gpu::RenderCommandEncoder> renderCommandEncoder(const gpu::RenderPassDescriptor&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<gpu::BlitCommandEncoder> blitCommandEncoder() override { return nullptr; }
-        void addCompletedHandler(std::function<void()> h) override { handlers.push_back(std::move(h)); }
-        void presentDrawable(std::shared_ptr<gpu::Drawable>) override {}
-        void commit() override { committed = true; }
-        void waitUntilCompleted() override {}
-        gpu::CommandBufferStatus status() const override
-        {
-            return committed ? gpu::CommandBufferStatus::Committed : gpu::CommandBufferStatus::NotEnqueued;
-        }
-        void fire()
-        {
-            for (auto& h : handlers)
-                h();
-        }
-        std::string name;
-        std::vector<std::function<void()>> handlers;
-        bool committed = false;
-    };
-
-    struct FakeQueue : gpu::CommandQueue
-    {
-        std::shared_ptr<gpu::CommandBuffer> commandBuffer() override
-        {
-            made.push_back(std::make_shared<FakeCommandBuffer>());
-            return made.back();
-        }
-        std::vector<std::shared_ptr<FakeCommandBuffer>> made;
-    };
+    using GpuFake::FakeBuffer;
+    using GpuFake::FakeCommandBuffer;
+    using GpuFake::FakeQueue;
 
     class GpuBufferTest : public ::testing::Test
     {

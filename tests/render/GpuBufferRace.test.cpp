@@ -3,6 +3,8 @@
 // then slept without checking again under the lock, would miss a completion
 // landing in between and sleep for its whole timeout.
 
+#include "FakeCommandQueue.h"
+
 #include "render/GpuBuffer.h"
 #include "render/RenderContext.h"
 
@@ -16,61 +18,21 @@ namespace
 {
     using namespace Vantel;
     using namespace std::chrono_literals;
-
-    struct HostBuffer : gpu::Buffer
-    {
-        size_t length() const override { return sizeof(bytes); }
-        void* contents() override { return bytes; }
-        void didModifyRange(size_t, size_t) override {}
-        unsigned char bytes[16] = {};
-    };
-
-    struct HeldCommandBuffer : gpu::CommandBuffer
-    {
-        void setLabel(const std::string& l) override { name = l; }
-        const std::string& label() const override { return name; }
-        std::shared_ptr<gpu::RenderCommandEncoder> renderCommandEncoder(const gpu::RenderPassDescriptor&) override
-        {
-            return nullptr;
-        }
-        std::shared_ptr<gpu::BlitCommandEncoder> blitCommandEncoder() override { return nullptr; }
-        void addCompletedHandler(std::function<void()> h) override { handlers.push_back(std::move(h)); }
-        void presentDrawable(std::shared_ptr<gpu::Drawable>) override {}
-        void commit() override {}
-        void waitUntilCompleted() override {}
-        gpu::CommandBufferStatus status() const override { return gpu::CommandBufferStatus::Committed; }
-        void fire()
-        {
-            for (auto& h : handlers)
-                h();
-        }
-        std::string name;
-        std::vector<std::function<void()>> handlers;
-    };
-
-    struct Queue : gpu::CommandQueue
-    {
-        std::shared_ptr<gpu::CommandBuffer> commandBuffer() override
-        {
-            last = std::make_shared<HeldCommandBuffer>();
-            return last;
-        }
-        std::shared_ptr<HeldCommandBuffer> last;
-    };
 }
 
 TEST(GpuBufferRace, ACompletionRacingTheStartOfAWaitIsNeverMissed)
 {
-    auto queue = std::make_shared<Queue>();
+    auto queue = std::make_shared<GpuFake::FakeQueue>();
     RenderContext context;
     context.SetCommandQueue(queue);
-    GpuBuffer buffer(2, std::make_shared<HostBuffer>());
+    GpuBuffer buffer(2, std::make_shared<GpuFake::FakeBuffer>(16));
     int missed = 0;
     for (int round = 0; round < 3000 && missed == 0; ++round)
     {
         buffer.Unmap();
         buffer.CommitWithFence(context);
-        auto cb = queue->last;
+        ASSERT_FALSE(queue->made.empty());
+        auto cb = queue->made.back();
         ASSERT_TRUE(cb);
         ASSERT_TRUE(buffer.IsInFlight());
         std::promise<void> go;

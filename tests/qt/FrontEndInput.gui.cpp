@@ -95,17 +95,7 @@ namespace
     class FrontEndInput : public ::testing::Test
     {
     protected:
-        static void SetUpTestSuite()
-        {
-            static int argc = 1;
-            static char name[] = "test";
-            static char* argv[] = {name, nullptr};
-            // Whatever the desktop keeps (recent documents) stays in a folder of this run.
-            static QTemporaryDir data;
-            qputenv("XDG_DATA_HOME", data.path().toUtf8());
-            if (!QApplication::instance())
-                application_ = new QApplication(argc, argv);
-        }
+        static void SetUpTestSuite() { GuiTest::StartApplication(); }
 
         void SetUp() override
         {
@@ -152,14 +142,11 @@ namespace
             return XDo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
         }
 
-        static QApplication* application_;
         GLWindow* view_ = nullptr; // owned by the main window's container
         std::unique_ptr<MainWindow> main_;
         Shared<QtWindow> window_;
         Shared<RecordingHandler> handler_;
     };
-
-    QApplication* FrontEndInput::application_ = nullptr;
 
     TEST_F(FrontEndInput, ShiftTabIsTabWithShiftAndATabCharacter)
     {

@@ -3,6 +3,7 @@
 // Helpers of the desktop tests: running xdotool against our windows, bounded
 // waits that keep Qt's event loop turning, and temporary home folders.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -57,4 +58,17 @@ namespace GuiTest
     }
 
     inline bool HasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY"); }
+
+    // Makes the process's QApplication once, for the rest of the run.
+    // Whatever the desktop keeps (recent documents) stays in a folder of this run.
+    inline void StartApplication()
+    {
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        static QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
 }

@@ -25,17 +25,7 @@ namespace
     class QtDesktop : public ::testing::Test
     {
     protected:
-        static void SetUpTestSuite()
-        {
-            static int argc = 1;
-            static char name[] = "test";
-            static char* argv[] = {name, nullptr};
-            // Whatever the desktop keeps (recent documents) stays in a folder of this run.
-            static QTemporaryDir data;
-            qputenv("XDG_DATA_HOME", data.path().toUtf8());
-            if (!QApplication::instance())
-                new QApplication(argc, argv);
-        }
+        static void SetUpTestSuite() { GuiTest::StartApplication(); }
 
         void SetUp() override
         {
@@ -51,8 +41,6 @@ namespace
             SetPlatformUi(previous_);
         }
 
-        // Once a window with that title shows, focuses it and types the keys
-        // (run while the box or dialog blocks in its own event loop).
         // Once a window with that title shows, focuses it and types the keys
         // (run while the box or dialog blocks in its own event loop). Tried
         // again while the window is still being set up.

@@ -263,6 +263,15 @@ namespace Xli::Detail
 
         static bool IsDigit(const char* p, const char* end) { return p != end && *p >= '0' && *p <= '9'; }
 
+        // Steps over one or more digits; fails where there is none.
+        void SkipDigits()
+        {
+            if (!IsDigit(p_, end_))
+                Fail(p_);
+            while (IsDigit(p_, end_))
+                p_++;
+        }
+
         // Integers keep their low 32 bits; a fraction or exponent makes a Double.
         Value ReadNumber()
         {
@@ -282,10 +291,7 @@ namespace Xli::Detail
             if (p_ != end_ && *p_ == '.')
             {
                 p_++;
-                if (!IsDigit(p_, end_))
-                    Fail(p_);
-                while (IsDigit(p_, end_))
-                    p_++;
+                SkipDigits();
                 isDouble = true;
             }
             if (p_ != end_ && (*p_ == 'e' || *p_ == 'E'))
@@ -293,10 +299,7 @@ namespace Xli::Detail
                 p_++;
                 if (p_ != end_ && (*p_ == '+' || *p_ == '-'))
                     p_++;
-                if (!IsDigit(p_, end_))
-                    Fail(p_);
-                while (IsDigit(p_, end_))
-                    p_++;
+                SkipDigits();
                 isDouble = true;
             }
             if (!isDouble)

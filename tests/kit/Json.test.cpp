@@ -1,3 +1,5 @@
+#include "KeyNames.h"
+
 #include "kit/Json.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +14,7 @@ using Xli::Value;
 using Xli::ValueType;
 namespace Json = Xli::Json;
 
-namespace
-{
-    // Built by appending: GCC 12 warns falsely on "k" + std::to_string(i).
-    std::string Key(int i)
-    {
-        std::string key = "k";
-        key += std::to_string(i);
-        return key;
-    }
-}
+using KitTest::Key;
 
 namespace
 {

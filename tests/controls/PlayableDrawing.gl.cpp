@@ -43,6 +43,13 @@ namespace
 
         static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }
 
+        // Red at the angle (degrees clockwise from the top) on a circle round (80, 80).
+        static int RedOnCircle(const gpu::Image& image, float radius, float degrees)
+        {
+            float a = degrees * 3.14159265f / 180.0f;
+            return Red(image, int(80 + radius * std::sin(a)), int(80 - radius * std::cos(a)));
+        }
+
         Palette palette; // colour 0 is orange: red full
         RenderContext& context = GetRenderContext(); // the text renderer draws into the application's context
     };
@@ -96,10 +103,7 @@ TEST_F(PlayableDrawing, DialLightsItsRingUpToTheValue)
     dial->SetBounds(Rect(30, 30, 130, 130)); // centre (80, 80), ring radius 24.2 to 40
     dial->SetProperty(Property::Value, Xli::Value(0.5)); // lit from the start to the top
     gpu::Image image = Draw(*dial, "controls_dial_half.png");
-    auto at = [&](float degrees) {
-        float a = degrees * 3.14159265f / 180.0f;
-        return Red(image, int(80 + 32 * std::sin(a)), int(80 - 32 * std::cos(a)));
-    };
+    auto at = [&](float degrees) { return RedOnCircle(image, 32, degrees); };
     EXPECT_GT(at(-90), 120) << "left: before the value";
     EXPECT_GT(at(-10), 120);
     EXPECT_LT(at(30), 60) << "right of the top: past the value";
@@ -121,10 +125,7 @@ TEST_F(PlayableDrawing, HexagonalDialLightsWholeSteps)
     dial->SetProperty(Property::Circular, Xli::Value(false));
     dial->SetProperty(Property::Value, Xli::Value(0.4));
     gpu::Image image = Draw(*dial, "controls_dial_hex.png");
-    auto at = [&](float degrees) {
-        float a = degrees * 3.14159265f / 180.0f;
-        return Red(image, int(80 + 31 * std::sin(a)), int(80 - 31 * std::cos(a)));
-    };
+    auto at = [&](float degrees) { return RedOnCircle(image, 31, degrees); };
     EXPECT_GT(at(-100), 120) << "inside the two lit steps";
     EXPECT_LT(at(60), 60) << "past them";
 }

@@ -54,13 +54,16 @@ function(vantel_tests)
       VANTEL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
     # The midi tests share one JACK server: run one at a time, so that its
     # cycles stay on time and no test's ports shift another's port lists.
-    set(extra)
+    # Every other test is pointed at a server name that does not exist, so
+    # the MIDI engine those tests touch finds no service at once instead of
+    # opening clients on the shared server while it is busy.
+    set(extra ENVIRONMENT "JACK_DEFAULT_SERVER=vantel-tests-without-jack")
     if(label STREQUAL "midi")
       set(extra RESOURCE_LOCK jack)
     endif()
     # The gui tests share one X display, its keyboard focus and clipboard.
     if(label STREQUAL "gui")
-      set(extra RESOURCE_LOCK display)
+      list(APPEND extra RESOURCE_LOCK display)
     endif()
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST

@@ -83,7 +83,6 @@ namespace gpu::detail
         std::lock_guard lock(mutex_);
         offset = std::min(offset, length_);
         size_t end = std::min(length_, offset + std::min(length, length_));
-        ++modifyCount_;
         if (end <= offset)
             return;
         if (dirtyEnd_ == dirtyBegin_)

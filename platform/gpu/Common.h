@@ -74,7 +74,6 @@ namespace gpu::detail
         StorageMode storageMode() const { return mode_; }
         // The range written since the last call, or {0, 0}; clears it.
         std::pair<size_t, size_t> takeModifiedRange();
-        uint64_t modifyCount() const { return modifyCount_; }
 
     private:
         struct Free
@@ -86,7 +85,6 @@ namespace gpu::detail
         std::unique_ptr<uint8_t, Free> memory_;
         std::mutex mutex_;
         size_t dirtyBegin_ = 0, dirtyEnd_ = 0;
-        uint64_t modifyCount_ = 0;
     };
 
     class BasicSampler : public SamplerState
@@ -170,8 +168,6 @@ namespace gpu::detail
 
         const RenderPassDescriptor& pass() const { return pass_; }
         const EncoderState& state() const { return state_; }
-        int targetWidth() const { return targetWidth_; }
-        int targetHeight() const { return targetHeight_; }
 
     protected:
         virtual void execute(const DrawCall&) {}

@@ -192,7 +192,7 @@ namespace Vantel
         glyphs_[codePoint] = GlyphInfo{float(glyph.advance * PixelsPerUnit), 28, 32, layer};
         const Xli::String path = cacheFolder_ + std::to_string(codePoint) + ".png";
         if (!cacheUsable_ || !LoadCachedLayer(path, layer))
-            QueueGlyphShape(codePoint, layer, std::move(glyph.shape));
+            pending_.push_back({codePoint, layer, std::move(glyph.shape), path});
         if (int(pending_.size()) >= BatchSize)
             GeneratePending();
     }
@@ -221,11 +221,6 @@ namespace Vantel
     {
         std::vector<uint8_t> rgba = ExpandRgbToRgba(rgb, size_t(CellSize) * CellSize);
         texture_->UploadLayer(CellSize, CellSize, layer, rgba.data());
-    }
-
-    void FontAtlas::QueueGlyphShape(int codePoint, int layer, msdf::Shape shape)
-    {
-        pending_.push_back({codePoint, layer, std::move(shape), cacheFolder_ + std::to_string(codePoint) + ".png"});
     }
 
     void FontAtlas::GeneratePending()

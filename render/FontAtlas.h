@@ -101,7 +101,6 @@ namespace Vantel
         void AddGlyph(int codePoint);
         bool LoadCachedLayer(const Xli::String& path, int layer);
         void UploadRgbLayer(const uint8_t* rgb, int layer);
-        void QueueGlyphShape(int codePoint, int layer, msdf::Shape shape);
         void GeneratePending();
 
         Xli::String fontName_;

@@ -35,7 +35,6 @@ namespace Vantel
         // The colour at the index clamped into 0..count-1.
         Color GetColor(int index) const;
         int Count() const { return static_cast<int>(colors_.size()); }
-        const std::vector<Color>& GetColors() const { return colors_; }
 
         void Add(const Color& color);
         // Out-of-range indexes are ignored.

@@ -67,10 +67,7 @@ namespace Vantel::TypeId
     inline constexpr int RadioButtons = 527;
     inline constexpr int FloatField = 528;
     inline constexpr int OscMultiValueField = 529;
-    inline constexpr int FirstEditorControl = EditorSlider;
-    inline constexpr int LastEditorControl = OscMultiValueField;
 
     constexpr bool IsPlaceableWidget(int id) { return id >= FirstPlaceable && id <= LastPlaceable; }
     constexpr bool IsTransition(int id) { return id >= FirstTransition && id <= LastTransition; }
-    constexpr bool IsEditorControl(int id) { return id >= FirstEditorControl && id <= LastEditorControl; }
 }

@@ -44,4 +44,3 @@ namespace Xli
 #define XLI_THROW(msg) throw ::Xli::Exception((msg), __PRETTY_FUNCTION__, __LINE__)
 // Throws an exception of the given Xli exception type (constructed from function and line).
 #define XLI_THROW_TYPE(Type) throw Type(__PRETTY_FUNCTION__, __LINE__)
-#define XLI_THROW_NULL_POINTER() XLI_THROW_TYPE(::Xli::NullPointerException)

@@ -203,15 +203,10 @@ namespace Vantel
 
     void ProgramInstance::SetTexture(RenderContext& context, const Xli::String& name, int /*unit*/, GLTexture* texture)
     {
-        if (!current_)
-            return;
-        auto it = current_->textures.find(name);
-        if (it == current_->textures.end())
-            return;
+        const TextureBinding b = FindTexture(name);
         auto* encoder = context.GetRenderEncoder();
-        if (!encoder)
+        if (b.fragmentTexture < 0 || !encoder)
             return;
-        const TextureBinding& b = it->second;
         encoder->setFragmentTexture(texture ? texture->GetMetalTexture(context) : nullptr, b.fragmentTexture);
         encoder->setFragmentSamplerState(texture ? texture->GetSampler() : nullptr, b.fragmentSampler);
     }

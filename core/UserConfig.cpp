@@ -274,14 +274,7 @@ namespace Vantel
 
     float UserConfig::GetUiScaleFactor() const
     {
-        try
-        {
-            return static_cast<float>(GetProjectUiScale()) / 100.0f;
-        }
-        catch (const std::exception&)
-        {
-            return 1.0f;
-        }
+        return static_cast<float>(GetProjectUiScale()) / 100.0f;
     }
 
     void UserConfig::SetSavedProjectPath(const Xli::String& path)

@@ -132,16 +132,7 @@ namespace Vantel::Editable
 
     bool Button::PlayHitTest(glm::vec2 point)
     {
-        int circular = 0;
-        bool rounded = false;
-        try
-        {
-            rounded = GetIntProperty(Property::Circular, 0, circular) && circular == 1;
-        }
-        catch (const Xli::Exception&)
-        {
-        }
-        if (!rounded)
+        if (ReadInt(*this, Property::Circular) != 1)
             return EditableWidget::PlayHitTest(point);
         if (!IsVisible())
             return false;

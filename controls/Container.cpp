@@ -110,14 +110,7 @@ namespace Vantel::Editable
         u.glowStrength = ReadFloat(*this, Property::GlowStrength, 1.0f);
         u.horzVertBright = {ReadFloat(*this, Property::HorizontalLine, 0.0f),
                             ReadFloat(*this, Property::VerticalLine, 0.0f)};
-        try
-        {
-            int circular = 0;
-            u.rounded = GetIntProperty(Property::Circular, 0, circular) && circular == 1;
-        }
-        catch (const Xli::Exception&)
-        {
-        }
+        u.rounded = ReadInt(*this, Property::Circular) == 1;
         u.blending = UsesBlending();
         return u;
     }

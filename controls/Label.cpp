@@ -2,6 +2,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/LabelText.h"
+#include "controls/PropertyRead.h"
 #include "core/TypeIds.h"
 #include "render/ProgramInstance.h"
 #include "render/RenderContext.h"
@@ -46,15 +47,7 @@ namespace Vantel::Editable
     void Label::Draw(RenderContext& context, const glm::mat4& viewProj)
     {
         Rect r = GetScreenRect();
-        bool border = false;
-        try
-        {
-            border = HasProperty(Property::Border) && GetProperty(Property::Border).ToBool();
-        }
-        catch (const Xli::Exception&)
-        {
-        }
-        if (border)
+        if (ReadBool(*this, Property::Border))
         {
             ProgramInstance& program = LabelProgram();
             program.Bind(context);

@@ -106,14 +106,7 @@ namespace Vantel::Editable
 
     bool Pad::IsReadOnly() const
     {
-        try
-        {
-            return HasProperty(Property::ReadOnly) && GetProperty(Property::ReadOnly).ToBool();
-        }
-        catch (const Xli::Exception&)
-        {
-            return false;
-        }
+        return ReadBool(*this, Property::ReadOnly);
     }
 
     void Pad::MapPoint(glm::vec2 p)

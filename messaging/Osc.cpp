@@ -167,8 +167,9 @@ void Osc::AddHandler(const Xli::String& address, const void* owner, int tag, Osc
 
 void Osc::RemoveHandler(const Xli::String& address, const void* owner, int tag)
 {
-    auto [it, inserted] = handlers_.try_emplace(address, this);
-    it->second.Remove(owner, tag);
+    const auto it = handlers_.find(address);
+    if (it != handlers_.end())
+        it->second.Remove(owner, tag);
 }
 
 void Osc::Dispatch(std::string_view address, const Xli::Value& value)

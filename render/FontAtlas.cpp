@@ -21,12 +21,6 @@ namespace Vantel
         const char* const IconFontName = "MaterialDesignIconsDesktop.ttf";
         const char* const StampFile = ".source";
 
-        Xli::String AfterLastSeparator(const Xli::String& name)
-        {
-            size_t at = name.find_last_of("/\\");
-            return at == Xli::String::npos ? name : name.substr(at + 1);
-        }
-
         void ExitOnCacheFailure(const Xli::String& title, const Xli::String& text)
         {
             std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
@@ -100,7 +94,7 @@ namespace Vantel
         Xli::String root = options.userDataFolder;
         if (!root.empty() && root.back() != '/')
             root += "/";
-        cacheFolder_ = root + "fontCache/" + AfterLastSeparator(fontName_);
+        cacheFolder_ = root + "fontCache/" + Xli::Path::GetFilename(fontName_);
         std::error_code error;
         fs::create_directories(cacheFolder_, error);
         bool created = !error && fs::is_directory(cacheFolder_, error);

@@ -2,6 +2,8 @@
 
 #include "shell/Platform.h"
 
+#include "kit/File.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -104,11 +106,6 @@ namespace Vantel
             std::error_code error;
             return !path.empty() && fs::is_directory(path, error);
         }
-
-        size_t LastSeparator(const std::string& path)
-        {
-            return path.find_last_of("/\\");
-        }
     }
 
     std::string GetSystemFolder(SystemFolder kind)
@@ -163,17 +160,9 @@ namespace Vantel
         return !error && IsFolder(path);
     }
 
-    std::string GetDirectoryPart(const std::string& path)
-    {
-        const size_t at = LastSeparator(path);
-        return at == std::string::npos ? std::string() : path.substr(0, at);
-    }
+    std::string GetDirectoryPart(const std::string& path) { return Xli::Path::GetDirectoryName(path); }
 
-    std::string GetFileNamePart(const std::string& path)
-    {
-        const size_t at = LastSeparator(path);
-        return at == std::string::npos ? path : path.substr(at + 1);
-    }
+    std::string GetFileNamePart(const std::string& path) { return Xli::Path::GetFilename(path); }
 
     std::string GetBundleResourcePath()
     {

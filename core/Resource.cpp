@@ -14,7 +14,6 @@ namespace Vantel
             std::unordered_map<Xli::String, int> ids;
             std::unordered_map<int, Managed<ResourceDescriptor>> descriptors;
             std::unordered_map<int, Shared<Object>> objects;
-            std::unordered_map<int, int> types;
         };
 
         std::unique_ptr<Registry>& Instance()
@@ -80,7 +79,6 @@ namespace Vantel
         r.ids[key] = id;
         r.descriptors[id] = Managed<ResourceDescriptor>{std::move(descriptor), type};
         r.objects[id] = std::move(object);
-        r.types[id] = type;
         return id;
     }
 

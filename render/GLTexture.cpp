@@ -1,11 +1,11 @@
 #include "render/GLTexture.h"
 
+#include "kit/File.h"
 #include "render/GpuBuffer.h"
 #include "render/GpuDevice.h"
 #include "render/RenderContext.h"
 
-#include <fstream>
-#include <iterator>
+#include <exception>
 
 namespace Vantel
 {
@@ -13,17 +13,8 @@ namespace Vantel
     {
         bool HasImageEnding(const Xli::String& name)
         {
-            Xli::String lower = Xli::ToLower(name);
-            auto ends = [&](std::string_view e) { return lower.size() >= e.size() && lower.compare(lower.size() - e.size(), e.size(), e) == 0; };
-            return ends(".png") || ends(".jpg") || ends(".jpeg");
-        }
-
-        std::vector<uint8_t> ReadBytes(const Xli::String& path)
-        {
-            std::ifstream in(path, std::ios::binary);
-            if (!in)
-                return {};
-            return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            const Xli::String ending = Xli::Path::GetExtension(name);
+            return ending == ".png" || ending == ".jpg" || ending == ".jpeg";
         }
     }
 
@@ -44,8 +35,16 @@ namespace Vantel
 
     GLTexture::GLTexture(const Xli::String& path)
     {
-        if (HasImageEnding(path))
-            Decode(ReadBytes(path), path);
+        if (!HasImageEnding(path))
+            return;
+        try
+        {
+            Upload(Xli::LoadImage(path));
+        }
+        catch (const std::exception&)
+        {
+            // A missing, unreadable or undecodable image leaves the texture empty.
+        }
     }
 
     GLTexture::GLTexture(std::span<const uint8_t> data, const Xli::String& name) { Decode(data, name); }

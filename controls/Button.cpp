@@ -62,14 +62,6 @@ namespace Vantel::Editable
         RegisterClass<Button>(TypeId::Button);
     }
 
-    bool Button::ReadsAsSet(PropertyId id) const
-    {
-        Xli::Value v;
-        if (!TryGetValue(id, v) || v.IsUndefined())
-            return false;
-        return !(v.IsString() && v.GetString().empty());
-    }
-
     void Button::SetProperty(PropertyId id, const Xli::Value& value, ChangeSource source)
     {
         // Switching toggling off turns the button off. Storing "off" again
@@ -182,9 +174,9 @@ namespace Vantel::Editable
     bool Button::SendsEmptyOnValue(PropertyId id) const
     {
         const int channel = Property::ChannelOf(id);
-        if (ReadsAsSet(Property::OnChannel(Property::OscLow, channel)))
+        if (IsSet(*this, Property::OnChannel(Property::OscLow, channel)))
             return false;
-        return !ReadsAsSet(Property::OnChannel(Property::OscHigh, channel));
+        return !IsSet(*this, Property::OnChannel(Property::OscHigh, channel));
     }
 
     uint8_t Button::ToMidiValue(PropertyId bindingProperty, float value)

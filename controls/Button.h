@@ -50,8 +50,6 @@ namespace Vantel::Editable
         double GetLastSendTime() const { return lastSendTime_; }
 
     private:
-        bool ReadsAsSet(PropertyId id) const;
-
         bool pressed_ = false;
         bool held_ = false;
         double lastSendTime_ = -1.0;

@@ -35,6 +35,12 @@ namespace Vantel::Editable
         }
     }
 
+    bool IsSet(const SerializableObject& object, PropertyId id)
+    {
+        Xli::Value v;
+        return object.TryGetValue(id, v) && !v.IsUndefined() && !(v.IsString() && v.GetString().empty());
+    }
+
     bool ReadBool(const SerializableObject& object, PropertyId id, bool fallback)
     {
         return ReadOr(object, id, fallback, [](const Xli::Value& v) { return v.ToBool(); });

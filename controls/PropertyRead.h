@@ -11,6 +11,9 @@ namespace Vantel::Editable
     // The value as a bool, or fallback when it does not convert.
     bool ToBoolOr(const Xli::Value& value, bool fallback);
 
+    // Whether the setting is stored and is neither undefined nor empty text.
+    bool IsSet(const SerializableObject& object, PropertyId id);
+
     bool ReadBool(const SerializableObject& object, PropertyId id, bool fallback = false);
     float ReadFloat(const SerializableObject& object, PropertyId id, float fallback = 0.0f);
     int ReadInt(const SerializableObject& object, PropertyId id, int fallback = 0);

@@ -77,15 +77,9 @@ namespace Vantel::Editable
     bool Pad::CanSendString(PropertyId id) const { return Property::ChannelOf(id) == 2; }
     bool Pad::IsToggleProperty(PropertyId id) const { return id == Touched; }
 
-    bool Pad::IsValueSet(PropertyId id) const
-    {
-        Xli::Value v;
-        return TryGetValue(id, v) && !v.IsUndefined() && !(v.IsString() && v.GetString().empty());
-    }
-
     bool Pad::SendsEmptyOnValue(PropertyId id) const
     {
-        return Property::ChannelOf(id) == 2 && !IsValueSet(Property::OscLow | 2) && !IsValueSet(Property::OscHigh | 2);
+        return Property::ChannelOf(id) == 2 && !IsSet(*this, Property::OscLow | 2) && !IsSet(*this, Property::OscHigh | 2);
     }
 
     uint8_t Pad::ToMidiValue(PropertyId bindingProperty, float value)

@@ -40,7 +40,6 @@ namespace Vantel::Editable
 
     private:
         bool IsReadOnly() const;
-        bool IsValueSet(PropertyId id) const;
         void MapPoint(glm::vec2 p);
 
         Resource<GLTexture> probe_;

@@ -45,7 +45,6 @@ namespace Vantel
             blitEncoder_->endEncoding();
         auto cb = std::move(blitBuffer_);
         blitEncoder_.reset();
-        blitBuffer_.reset();
         cb->commit();
     }
 
@@ -54,7 +53,6 @@ namespace Vantel
         if (!renderBuffer_)
             return;
         auto cb = std::move(renderBuffer_);
-        renderBuffer_.reset();
         cb->commit();
     }
 

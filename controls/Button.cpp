@@ -56,12 +56,6 @@ namespace Vantel::Editable
 
     int Button::GetTypeId() const { return TypeId::Button; }
 
-    void RegisterContainerClasses()
-    {
-        RegisterClass<Container>(TypeId::Container);
-        RegisterClass<Button>(TypeId::Button);
-    }
-
     void Button::SetProperty(PropertyId id, const Xli::Value& value, ChangeSource source)
     {
         // Switching toggling off turns the button off. Storing "off" again

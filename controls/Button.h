@@ -55,6 +55,4 @@ namespace Vantel::Editable
         double lastSendTime_ = -1.0;
     };
 
-    // Registers the container (kind 0) and the button under their type ids.
-    void RegisterContainerClasses();
 }

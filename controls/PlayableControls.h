@@ -1,8 +1,7 @@
 #pragma once
 
-// Registers the playable controls of this folder under their type ids:
-// slider 321, dial 322, XY pad 323, label 324, slider matrix 325, button
-// matrix 326 and piano 330. Safe to call again.
+// The programs and uniforms the playable controls of this folder (slider,
+// dial, XY pad, label) draw with.
 
 #include "render/ShaderContract.h"
 
@@ -10,8 +9,6 @@
 
 namespace Vantel::Editable
 {
-    void RegisterPlayableControlClasses();
-
     // What the slider, dial, XY pad and label draws set on their programs.
     const std::vector<ShaderUse>& PlayableControlShaderUses();
 }

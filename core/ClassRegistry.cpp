@@ -1,6 +1,5 @@
 #include "core/ClassRegistry.h"
 
-#include "core/Palette.h"
 #include "core/TypeIds.h"
 
 #include <algorithm>
@@ -34,8 +33,6 @@ namespace Vantel
         auto it = factories_.find(typeId);
         return it == factories_.end() ? nullptr : it->second.get();
     }
-
-    void RegisterCoreClasses() { RegisterClass<Palette>(TypeId::Palette); }
 
     Shared<SerializableObject> CreateByTypeId(int typeId)
     {

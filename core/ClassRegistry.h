@@ -1,8 +1,8 @@
 #pragma once
 
 // The class registry: every class that can be created from a JSON node or by
-// number is registered under its type id with a factory. Registration is
-// open: each layer registers its own classes (RegisterClass<T>), and
+// number is registered under its type id with a factory. The application's
+// table of classes (editor/ClassTable.h) registers them all, in one order;
 // registering an id again replaces its factory without duplicating lists.
 
 #include "core/Object.h"
@@ -66,9 +66,6 @@ namespace Vantel
     {
         FactoryRegistry::Instance().Register(std::make_unique<SerializableObjectFactoryT<T>>(typeId));
     }
-
-    // Registers the classes of core (the palette). Safe to call again.
-    void RegisterCoreClasses();
 
     // A new object of the id, or none when the id names no registered class.
     Shared<SerializableObject> CreateByTypeId(int typeId);

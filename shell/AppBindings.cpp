@@ -3,8 +3,7 @@
 #include "core/ClassRegistry.h"
 #include "core/Resource.h"
 #include "core/UserConfig.h"
-#include "controls/Button.h"
-#include "controls/PlayableControls.h"
+#include "editor/ClassTable.h"
 #include "messaging/Midi.h"
 #include "messaging/Osc.h"
 #include "render/GLFont.h"
@@ -13,7 +12,6 @@
 #include "shell/Window.h"
 #include "widgets/Project.h"
 #include "widgets/ProjectFile.h"
-#include "widgets/WidgetClasses.h"
 
 #include <cstdlib>
 
@@ -56,11 +54,7 @@ namespace Vantel
             MessageBox(GetMainWindow(), title, text, MessageBoxKind::Ok);
             Exit(-1);
         }});
-        RegisterCoreClasses();
-        RegisterProjectClass();
-        RegisterWidgetClasses();
-        Editable::RegisterPlayableControlClasses();
-        Editable::RegisterContainerClasses();
+        RegisterClasses();
         UserConfig::Instance()->Load();
         Midi::Get()->Reopen();
     }

@@ -353,14 +353,4 @@ namespace Vantel
             return nullptr;
         return SharedCast<WorkSpaceTransition>(CreateByTypeId(Table().front().typeId));
     }
-
-    void RegisterTransitionClasses()
-    {
-        RegisterClass<SimpleTransition>(TypeId::SimpleTransition);
-        RegisterClass<Construct>(TypeId::Construct);
-        RegisterClass<Hackers>(TypeId::Hackers);
-        RegisterTransition("INSTANT", TypeId::SimpleTransition);
-        RegisterTransition("CONSTRUCT", TypeId::Construct);
-        RegisterTransition("1995", TypeId::Hackers);
-    }
 }

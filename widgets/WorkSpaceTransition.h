@@ -160,6 +160,4 @@ namespace Vantel
     Shared<WorkSpaceTransition> CreateDefaultTransition();
     // A transition of the type id; the default one when the id names none.
     Shared<WorkSpaceTransition> CreateTransition(int typeId);
-    // Registers the three transition classes and their names. Safe to call again.
-    void RegisterTransitionClasses();
 }

@@ -8,7 +8,7 @@
 #include "controls/Label.h"
 #include "controls/Matrix.h"
 #include "controls/Piano.h"
-#include "controls/PlayableControls.h"
+#include "editor/ClassTable.h"
 #include "controls/Slider.h"
 #include "controls/XYPad.h"
 #include "core/ClassRegistry.h"
@@ -21,7 +21,6 @@
 #include "render/Projection.h"
 #include "render/RenderContext.h"
 #include "widgets/RootWidget.h"
-#include "widgets/WidgetClasses.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
 
@@ -60,9 +59,7 @@ namespace
             view = std::make_unique<gpu::OffscreenView>(device, Width, Height);
             SetScreenMetrics({[] { return glm::vec2(Width, Height); }, [] { return 1.0f; }});
             GetProjection(viewProj, true);
-            RegisterCoreClasses();
-            RegisterWidgetClasses();
-            E::RegisterPlayableControlClasses();
+            RegisterClasses();
             FrameClock::Set(now);
             palette = New<Palette>();
             root = New<RootWidget>();

@@ -6,7 +6,6 @@
 #include "controls/Label.h"
 #include "controls/Matrix.h"
 #include "controls/Piano.h"
-#include "controls/PlayableControls.h"
 #include "controls/Slider.h"
 #include "controls/XYPad.h"
 #include "tests/widgets/ProjectTestSupport.h"
@@ -22,7 +21,6 @@ namespace
         void SetUp() override
         {
             ProjectTest::SetUp();
-            E::RegisterPlayableControlClasses();
         }
 
         template <typename T>

@@ -5,7 +5,6 @@
 // frame on an injected clock (as the frame routine does), OSC sends captured
 // through the endpoints' local delivery, and MIDI through a recording service.
 
-#include "controls/PlayableControls.h"
 #include "core/ClassRegistry.h"
 #include "core/FrameClock.h"
 #include "core/Palette.h"
@@ -18,7 +17,7 @@
 #include "tests/widgets/WidgetTestSupport.h"
 #include "widgets/EditableWidget.h"
 #include "widgets/RootWidget.h"
-#include "widgets/WidgetClasses.h"
+#include "editor/ClassTable.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
 
@@ -58,9 +57,7 @@ namespace ControlsTest
             UserConfig* config = UserConfig::Instance();
             config->confirm_widget_delete = false;
             config->loading = true;
-            RegisterCoreClasses();
-            RegisterWidgetClasses();
-            Editable::RegisterPlayableControlClasses();
+            RegisterClasses();
             FrameClock::Set(now);
             root = New<RootWidget>();
             RootWidget::SetCurrent(root.Get());

@@ -3,10 +3,8 @@
 
 #include "controls/Button.h"
 #include "controls/DemoProject.h"
-#include "controls/PlayableControls.h"
 #include "controls/XYPad.h"
 #include "tests/widgets/ProjectTestSupport.h"
-#include "widgets/WidgetClasses.h"
 
 #include <map>
 
@@ -20,9 +18,6 @@ namespace
         void SetUp() override
         {
             ProjectTest::SetUp();
-            RegisterWidgetClasses();
-            Editable::RegisterPlayableControlClasses();
-            Editable::RegisterContainerClasses();
         }
     };
 }

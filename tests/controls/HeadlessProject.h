@@ -43,7 +43,6 @@ namespace VantelTest
         void SetUp() override
         {
             ProjectTest::SetUp();
-            Editable::RegisterContainerClasses();
             InputState::Reset();
             FrameClock::SetSource([this] { return now; });
             window = Shared<HeadlessWindow>(new HeadlessWindow, Adopt);
@@ -69,7 +68,6 @@ namespace VantelTest
             App::Init(app);
             App::CreateWindow(app, window.Get());
             App::RegisterSerializableClasses(app);
-            Editable::RegisterContainerClasses();
             started = true;
         }
 

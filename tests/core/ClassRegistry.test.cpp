@@ -44,7 +44,7 @@ namespace
     protected:
         void SetUp() override
         {
-            RegisterCoreClasses();
+            RegisterClass<Palette>(TypeId::Palette);
             RegisterClass<Thing>(Thing::Id);
             RegisterClass<Other>(Other::Id);
             constructed = 0;
@@ -112,7 +112,7 @@ TEST_F(ClassRegistryTest, RegisteringAgainReplacesWithoutDuplicating)
     int count = registry.Count();
     size_t widgets = registry.GetWidgetFactories().size();
     RegisterClass<FakeWidget>(TypeId::Slider);
-    RegisterCoreClasses();
+    RegisterClass<Palette>(TypeId::Palette);
     EXPECT_EQ(registry.Count(), count);
     EXPECT_EQ(registry.GetWidgetFactories().size(), widgets);
     bool listed = false;

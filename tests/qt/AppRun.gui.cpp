@@ -5,7 +5,7 @@
 // Each instance gets its own data folder (config.cfg, recent documents).
 
 #include "controls/Button.h"
-#include "controls/PlayableControls.h"
+#include "editor/ClassTable.h"
 #include "core/ClassRegistry.h"
 #include "core/UserConfig.h"
 #include "kit/File.h"
@@ -14,7 +14,6 @@
 #include "tests/qt/GuiSupport.h"
 #include "widgets/Project.h"
 #include "widgets/ProjectFile.h"
-#include "widgets/WidgetClasses.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
 
@@ -88,10 +87,7 @@ namespace
     // own classes: one with a button, one empty.
     void WriteProjects(const fs::path& withButton, const fs::path& empty)
     {
-        RegisterCoreClasses();
-        RegisterProjectClass();
-        RegisterWidgetClasses();
-        Editable::RegisterPlayableControlClasses();
+        RegisterClasses();
         UserConfig* config = UserConfig::Instance();
         for (int i = 0; i < UserConfig::EndpointCount; ++i)
         {

@@ -7,12 +7,10 @@
 
 #include "controls/Button.h"
 #include "controls/DemoProject.h"
-#include "controls/PlayableControls.h"
 #include "kit/Json.h"
 #include "tests/messaging/OscBytes.h"
 #include "tests/widgets/ProjectTestSupport.h"
 #include "widgets/OscWidget.h"
-#include "widgets/WidgetClasses.h"
 
 #include <cmath>
 #include <limits>
@@ -30,9 +28,6 @@ namespace
         void SetUp() override
         {
             ProjectTest::SetUp();
-            RegisterWidgetClasses();
-            Editable::RegisterPlayableControlClasses();
-            Editable::RegisterContainerClasses();
             ASSERT_TRUE(LoadDefaultProject());
             Collect(Project::GetCurrent()->GetRoot());
             ASSERT_GT(addresses_.size(), 20u);

@@ -5,10 +5,8 @@
 // whose widgets have finite bounds and that saves and loads again.
 
 #include "controls/Button.h"
-#include "controls/PlayableControls.h"
 #include "kit/Json.h"
 #include "tests/widgets/ProjectTestSupport.h"
-#include "widgets/WidgetClasses.h"
 
 #include <cmath>
 #include <functional>
@@ -67,9 +65,7 @@ namespace
         {
             ProjectTest::SetUp();
             // Every class the application registers at start-up.
-            RegisterWidgetClasses();
-            Editable::RegisterPlayableControlClasses();
-            Editable::RegisterContainerClasses();
+            RegisterClasses();
             for (const SerializableObjectFactory* factory : FactoryRegistry::Instance().GetWidgetFactories())
                 widgetTypes_.push_back(factory->GetTypeId());
             ASSERT_GE(widgetTypes_.size(), 9u);

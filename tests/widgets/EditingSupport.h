@@ -13,7 +13,7 @@
 #include "shell/ScriptedPlatformUi.h"
 #include "widgets/EditableWidget.h"
 #include "widgets/Pasteboard.h"
-#include "widgets/WidgetClasses.h"
+#include "editor/ClassTable.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
 
@@ -52,8 +52,7 @@ namespace VantelTest
             // Drawing steps may look up their programs even without a GPU.
             if (!Resources::IsInitialized())
                 Resources::Init(VANTEL_DATA_DIR);
-            RegisterCoreClasses();
-            RegisterWidgetClasses();
+            RegisterClasses();
             RegisterClass<Control>(Control::Id);
             FrameClock::Set(0.0);
             root = New<RootWidget>();

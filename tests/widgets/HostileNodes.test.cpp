@@ -5,6 +5,7 @@
 #include "WidgetTestSupport.h"
 
 #include "core/Palette.h"
+#include "editor/ClassTable.h"
 #include "kit/Exception.h"
 #include "kit/Json.h"
 
@@ -51,7 +52,7 @@ TEST(HostileNodes, LoadWithoutCrashOrForbiddenClasses)
 {
     RootFixture fixture;
     RegisterProbe();
-    RegisterCoreClasses();
+    RegisterClasses();
     RegisterClass<Sentinel>(TypeId::Project);
     RegisterClass<Sentinel>(TypeId::WorkSpaceManager);
 

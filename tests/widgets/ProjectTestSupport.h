@@ -6,6 +6,7 @@
 // sockets (no address, port 0). Releases the project at the end.
 
 #include "core/ClassRegistry.h"
+#include "editor/ClassTable.h"
 #include "core/UserConfig.h"
 #include "kit/File.h"
 #include "kit/Json.h"
@@ -29,15 +30,6 @@ namespace VantelTest
 {
     using namespace Vantel;
     namespace fs = std::filesystem;
-
-    inline void RegisterProjectClasses()
-    {
-        RegisterCoreClasses();
-        RegisterProjectClass();
-        RegisterClass<WorkSpace>(TypeId::WorkSpace);
-        RegisterClass<WorkSpaceManager>(TypeId::WorkSpaceManager);
-        RegisterTransitionClasses();
-    }
 
     inline std::string ReadText(const fs::path& p)
     {
@@ -72,7 +64,7 @@ namespace VantelTest
             SaveEnv("XDG_DOCUMENTS_DIR", (dir_ / "home" / "Documents").string());
             previousUi_ = SetPlatformUi(&ui_);
 
-            RegisterProjectClasses();
+            RegisterClasses();
             UserConfig* config = UserConfig::Instance();
             savedConfig_ = *config;
             for (int i = 0; i < UserConfig::EndpointCount; ++i)

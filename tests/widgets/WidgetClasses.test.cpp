@@ -42,7 +42,7 @@ TEST(WidgetClasses, EachRegisteredClassComesBackFromItsNode)
     EXPECT_EQ(GetTransitionTypeId("1995"), TypeId::Hackers);
     EXPECT_EQ(GetTransitionTypeId("nope"), 0);
     EXPECT_EQ(CreateDefaultTransition()->GetTypeId(), TypeId::SimpleTransition);
-    RegisterWidgetClasses();
+    RegisterClasses();
     EXPECT_EQ(GetTransitionNames().size(), 3u) << "registering again adds nothing";
 
     auto construct = New<Construct>();

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,7 +47,9 @@ namespace Xli
         template <class Buffer>
         Buffer ReadAll(const String& path)
         {
-            FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+            // Non-blocking, so that a FIFO named as a file cannot hang the
+            // open; anything but a regular file is refused before a byte is read.
+            FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
             if (file.Get() < 0)
                 ThrowFileError("Unable to open file", path, errno);
             struct stat info;
@@ -54,6 +57,14 @@ namespace Xli
                 ThrowFileError("Unable to read file", path, errno);
             if (S_ISDIR(info.st_mode))
                 ThrowFileError("Unable to read file", path, EISDIR);
+            if (!S_ISREG(info.st_mode))
+                XLI_THROW("Unable to read file '" + path + "': not a regular file");
+            auto tooLarge = [&] {
+                XLI_THROW("Unable to read file '" + path + "': larger than " +
+                          std::to_string(File::MaxReadSize / (1024 * 1024)) + " MB");
+            };
+            if (uint64_t(info.st_size) > File::MaxReadSize)
+                tooLarge();
             Buffer data;
             if (info.st_size > 0)
                 data.reserve(size_t(info.st_size));
@@ -69,18 +80,80 @@ namespace Xli
                 }
                 if (got == 0)
                     return data;
+                // A file that grows while it is read is held to the same cap.
+                if (data.size() + size_t(got) > File::MaxReadSize)
+                    tooLarge();
                 data.insert(data.end(), chunk, chunk + got);
             }
         }
 
+        constexpr std::string_view TemporaryMarker = ".tmp-";
+        constexpr size_t TemporarySuffixLength = 10;
+        constexpr char TemporaryDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
         String TemporaryName(const String& path)
         {
             static thread_local std::mt19937_64 random{std::random_device{}()};
-            static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-            String name = path + ".tmp-";
-            for (int i = 0; i < 10; i++)
-                name += digits[random() % 36];
+            String name = path + String(TemporaryMarker);
+            for (size_t i = 0; i < TemporarySuffixLength; i++)
+                name += TemporaryDigits[random() % 36];
             return name;
+        }
+
+        // Whether a folder entry is a temporary file that a write of the
+        // named file made: the name, the marker, then exactly the suffix.
+        bool IsTemporaryOf(std::string_view entry, std::string_view filename)
+        {
+            if (entry.size() != filename.size() + TemporaryMarker.size() + TemporarySuffixLength ||
+                !entry.starts_with(filename) || entry.substr(filename.size(), TemporaryMarker.size()) != TemporaryMarker)
+                return false;
+            std::string_view suffix = entry.substr(filename.size() + TemporaryMarker.size());
+            return suffix.find_first_not_of(std::string_view(TemporaryDigits, 36)) == std::string_view::npos;
+        }
+
+        // Removes what earlier writes of this file left when they were killed
+        // part-way: only our own temporaries of this one file, never others.
+        void RemoveStaleTemporaries(const String& path, const String& current)
+        {
+            String folder = Path::GetDirectoryName(path);
+            if (folder.empty())
+                folder.assign(1, path.starts_with('/') ? '/' : '.');
+            const String filename = Path::GetFilename(path);
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            {
+                const String name = entry.path().filename().string();
+                if (IsTemporaryOf(name, filename) && entry.path().string() != current &&
+                    entry.is_regular_file(error) && !entry.is_symlink(error))
+                    ::unlink(entry.path().c_str());
+            }
+        }
+
+        // The file a write should replace: a symbolic link is followed to its
+        // target (also a dangling one), so the link stays and the real file is
+        // written, in the target's own folder.
+        String WriteTarget(const String& path)
+        {
+            String target = path;
+            for (int depth = 0; depth < 40; depth++)
+            {
+                struct stat info;
+                if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+                    return target;
+                std::vector<char> buffer(size_t(info.st_size > 0 ? info.st_size : 4095) + 1);
+                ssize_t length = ::readlink(target.c_str(), buffer.data(), buffer.size());
+                if (length < 0 || size_t(length) >= buffer.size())
+                    ThrowFileError("Unable to follow link", path, length < 0 ? errno : ENAMETOOLONG);
+                String next(buffer.data(), size_t(length));
+                if (!next.starts_with('/'))
+                {
+                    String folder = Path::GetDirectoryName(target);
+                    if (!folder.empty() || target.starts_with('/'))
+                        next = folder + "/" + next;
+                }
+                target = next;
+            }
+            ThrowFileError("Unable to follow link", path, ELOOP);
         }
 
         // Makes the rename itself durable; a folder that cannot be synced is no error.
@@ -94,8 +167,9 @@ namespace Xli
                 ::fsync(handle.Get());
         }
 
-        void WriteAtomically(const String& path, const uint8_t* data, size_t size)
+        void WriteAtomically(const String& named, const uint8_t* data, size_t size)
         {
+            const String path = WriteTarget(named);
             String temporary;
             int fd = -1;
             for (int attempt = 0; attempt < 16 && fd < 0; attempt++)
@@ -103,14 +177,14 @@ namespace Xli
                 temporary = TemporaryName(path);
                 fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
                 if (fd < 0 && errno != EEXIST)
-                    ThrowFileError("Unable to create file", path, errno);
+                    ThrowFileError("Unable to create file", named, errno);
             }
             if (fd < 0)
-                ThrowFileError("Unable to create file", path, EEXIST);
+                ThrowFileError("Unable to create file", named, EEXIST);
             FileHandle file(fd);
             auto fail = [&](const char* what, int error) {
                 ::unlink(temporary.c_str());
-                ThrowFileError(what, path, error);
+                ThrowFileError(what, named, error);
             };
             // Keep the permissions of the file being replaced.
             struct stat old;
@@ -135,6 +209,7 @@ namespace Xli
             if (::rename(temporary.c_str(), path.c_str()) != 0)
                 fail("Unable to replace file", errno);
             SyncFolderOf(path);
+            RemoveStaleTemporaries(path, temporary);
         }
     }
 

@@ -5,6 +5,12 @@
 // Writes go to a temporary file in the target's folder, are flushed and
 // fsync'ed, then renamed over the target: on any failure the old file is left
 // untouched, the temporary file is removed and an Xli::Exception is thrown.
+// A symbolic link is written through: its target is replaced the same way and
+// the link stays. After a write, temporaries of the same file left by writes
+// that were killed part-way are removed.
+//
+// Reads open regular files only (a FIFO or a device is refused without
+// blocking) and refuse files larger than MaxReadSize.
 #include "kit/Exception.h"
 #include "kit/String.h"
 
@@ -18,6 +24,9 @@ namespace Xli
 {
     namespace File
     {
+        // The largest file a read accepts; the error names it in MB.
+        inline constexpr uint64_t MaxReadSize = uint64_t(512) * 1024 * 1024;
+
         String ReadAllText(const String& path);
         std::vector<uint8_t> ReadAllBytes(const String& path);
 

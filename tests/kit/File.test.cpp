@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -131,4 +132,90 @@ TEST(Path, NameParts)
         EXPECT_EQ(Xli::Path::GetDirectoryName(c.path), c.directory);
         EXPECT_EQ(Xli::Path::GetExtension(c.path), c.extension);
     }
+}
+
+TEST_F(FileTest, WriteThroughSymbolicLinksReplacesTheTarget)
+{
+    // Relative, absolute, chained and dangling links: the link stays a link,
+    // the file it names gets the new text, no temporary is left in either folder.
+    fs::create_directory(PathOf("real"));
+    Xli::File::WriteAllText(PathOf("real/project.plt"), "old");
+    fs::create_symlink("real/project.plt", PathOf("relative.plt"));
+    fs::create_symlink(PathOf("real/project.plt"), PathOf("absolute.plt"));
+    fs::create_symlink("relative.plt", PathOf("chained.plt"));
+    fs::create_symlink("real/new.cfg", PathOf("dangling.cfg"));
+    const char* links[] = {"relative.plt", "absolute.plt", "chained.plt"};
+    for (const char* link : links)
+    {
+        SCOPED_TRACE(link);
+        Xli::File::WriteAllText(PathOf(link), link);
+        EXPECT_TRUE(fs::is_symlink(PathOf(link)));
+        EXPECT_EQ(Xli::File::ReadAllText(PathOf("real/project.plt")), link);
+    }
+    Xli::File::WriteAllText(PathOf("dangling.cfg"), "made");
+    EXPECT_TRUE(fs::is_symlink(PathOf("dangling.cfg")));
+    EXPECT_EQ(Xli::File::ReadAllText(PathOf("real/new.cfg")), "made");
+    EXPECT_EQ(EntryCount(), 5u);
+    EXPECT_EQ(size_t(std::distance(fs::directory_iterator(PathOf("real")), {})), 2u);
+
+    fs::create_symlink("loop-b", PathOf("loop-a"));
+    fs::create_symlink("loop-a", PathOf("loop-b"));
+    EXPECT_THROW(Xli::File::WriteAllText(PathOf("loop-a"), "x"), Xli::Exception);
+}
+
+TEST_F(FileTest, WriteRemovesStaleTemporariesOfThatFileOnly)
+{
+    // What writes killed part-way leave beside the file goes at its next
+    // write; temporaries of other files and look-alike names stay.
+    const char* stale[] = {"project.plt.tmp-0123456789", "project.plt.tmp-abcdefghij"};
+    const char* kept[] = {"other.plt.tmp-0123456789", "project.plt.tmp-ABCDEFGHIJ", "project.plt.tmp-01234",
+                          "project.plt.tmp-0123456789x", "xproject.plt.tmp-0123456789"};
+    for (const char* name : stale)
+        Xli::File::WriteAllText(PathOf(name), "partial");
+    for (const char* name : kept)
+        Xli::File::WriteAllText(PathOf(name), "keep");
+    Xli::File::WriteAllText(PathOf("project.plt"), "saved");
+    for (const char* name : stale)
+        EXPECT_FALSE(fs::exists(PathOf(name))) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(fs::exists(PathOf(name))) << name;
+    EXPECT_EQ(Xli::File::ReadAllText(PathOf("project.plt")), "saved");
+}
+
+TEST_F(FileTest, ReadRefusesWhatIsNotARegularFile)
+{
+    // A FIFO with no writer would block an ordinary open for good; a device
+    // would read without end. Both are refused at once, naming the path.
+    std::string fifo = PathOf("project.plt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case
+    {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {"/dev/null", "not a regular file"},
+        {folder_.string(), "Is a directory"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        std::string message = MessageOf([&] { Xli::File::ReadAllBytes(c.path); });
+        EXPECT_NE(message.find(c.path), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+}
+
+TEST_F(FileTest, ReadRefusesFilesAboveTheCapAndNamesIt)
+{
+    // A sparse file just above the cap costs no disk space.
+    std::string path = PathOf("huge.plt");
+    Xli::File::WriteAllText(path, "{}");
+    fs::resize_file(path, Xli::File::MaxReadSize + 1);
+    std::string message = MessageOf([&] { Xli::File::ReadAllText(path); });
+    EXPECT_NE(message.find("larger than 512 MB"), std::string::npos) << message;
+    fs::resize_file(path, 3);
+    EXPECT_EQ(Xli::File::ReadAllText(path).size(), 3u);
 }

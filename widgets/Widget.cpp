@@ -4,6 +4,7 @@
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
 #include "kit/Exception.h"
+#include "widgets/KeptWidget.h"
 #include "widgets/RootWidget.h"
 
 #include <algorithm>
@@ -550,7 +551,7 @@ namespace Vantel
         {
             if (!element.IsObject())
                 continue;
-            Shared<Widget> child = CreateFromJsonAs<Widget>(element, accept);
+            Shared<Widget> child = CreateChildWidget(element, accept);
             if (!child)
                 continue;
             child->SetParent(this);

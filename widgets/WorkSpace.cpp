@@ -4,6 +4,7 @@
 #include "kit/Exception.h"
 #include "kit/Json.h"
 #include "shell/Platform.h"
+#include "widgets/KeptWidget.h"
 #include "widgets/Pasteboard.h"
 #include "widgets/Project.h"
 #include "widgets/RootWidget.h"
@@ -341,7 +342,7 @@ namespace Vantel
             try
             {
                 if (node.IsObject())
-                    w = CreateFromJsonAs<Widget>(node, accept);
+                    w = CreateChildWidget(node, accept);
             }
             catch (const Xli::Exception&)
             {

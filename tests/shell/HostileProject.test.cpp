@@ -7,6 +7,8 @@
 #include "controls/Button.h"
 #include "kit/Json.h"
 #include "tests/widgets/ProjectTestSupport.h"
+#include "widgets/KeptWidget.h"
+#include "widgets/Pasteboard.h"
 
 #include <cmath>
 #include <functional>
@@ -387,4 +389,78 @@ TEST_F(HostileProjectTest, SeededMutationsOfAProjectFile)
         }
         LoadHostile("node round " + std::to_string(round), Text(file));
     }
+}
+
+// Nodes of widget types this build cannot make (a newer file's 399; the image,
+// shader-view and network-video widgets not built yet) stay where they stood
+// and are written back as read: through open and save, inside a container,
+// and through a paste of a copy that holds them.
+TEST_F(HostileProjectTest, UnknownWidgetNodesAreKeptAsRead)
+{
+    auto unknown = [](int type, const char* extra) {
+        return Xli::Json::Parse("{\"type\": " + std::to_string(type) +
+                                ", \"bounds\": [10, 20, 110, 120], \"visible\": true, \"enabled\": true, "
+                                "\"properties\": {\"-16777216\": \"{5a1e0000-0000-4000-8000-00000000" +
+                                std::to_string(type) + "}\", \"99999\": [1, \"x\"]}, " + extra + "}");
+    };
+    const std::vector<Value> kept = {
+        unknown(399, "\"future\": {\"nested\": [1, 2, {\"deep\": null}]}, \"children\": [{\"type\": 398}]"),
+        unknown(328, "\"children\": []"),
+        unknown(329, "\"shader\": \"void main() {}\""),
+        unknown(331, "\"bounds\": \"not bounds\""),
+    };
+    auto texts = [](const Value& list) {
+        std::vector<std::string> out;
+        for (const Value& n : list.Items())
+            out.push_back(Xli::Json::Write(n));
+        return out;
+    };
+    auto contains = [&](const Value& list, const Value& node) {
+        const auto all = texts(list);
+        return std::find(all.begin(), all.end(), Xli::Json::Write(node)) != all.end();
+    };
+
+    Value file = Xli::Json::Parse(baseline_);
+    Value container = Xli::Json::Parse("{\"type\": 327, \"bounds\": [0, 300, 400, 700], \"visible\": true, "
+                                       "\"enabled\": true, \"children\": []}");
+    container["children"].Append(kept[0]);
+    for (const Value& n : kept)
+        PageOne(file)["children"].Append(n);
+    PageOne(file)["children"].Append(container);
+    const std::string path = PathOf("newer.plt");
+    WriteText(path, Xli::Json::Write(file));
+
+    ASSERT_TRUE(LoadProjectFile(path, true));
+    ASSERT_TRUE(SaveProjectFile(path));
+    const Value saved = Xli::Json::Parse(ReadText(path));
+    for (const Value& n : kept)
+        EXPECT_TRUE(contains(PageOne(saved)["children"], n)) << Xli::Json::Write(n);
+    bool inContainer = false;
+    for (const Value& n : PageOne(saved)["children"].Items())
+        if (n["type"].ToInt() == 327 && n["children"].Count() == 1)
+            inContainer = contains(n["children"], kept[0]);
+    EXPECT_TRUE(inContainer);
+
+    // Pasted onto page 2 from the pasteboard, as another instance copied them.
+    Value copy = Value::MakeObject();
+    copy.Set("copyGUID", Value("{c0000000-0000-4000-8000-000000000001}"));
+    copy.Set("workspaceGUID", Value("{c0000000-0000-4000-8000-000000000002}"));
+    copy.Set("process", Value(1));
+    Value children = Value::MakeArray();
+    for (const Value& n : kept)
+        children.Append(n);
+    copy.Set("children", children);
+    WriteWidgetsToPasteboard(Xli::Json::Write(copy));
+    WorkSpace* page2 = Manager()->GetPage(1);
+    page2->Paste();
+    EXPECT_EQ(page2->GetChildCount(), int(kept.size()));
+    ASSERT_TRUE(SaveProjectFile(path));
+    const Value pasted = Xli::Json::Parse(ReadText(path))["root"]["children"][0]["children"][1]["children"];
+    for (const Value& n : kept)
+        EXPECT_TRUE(contains(pasted, n)) << Xli::Json::Write(n);
+
+    // Types outside the widget range, or with a class of their own, are not kept.
+    EXPECT_FALSE(KeptWidget::Keeps(999));
+    EXPECT_FALSE(KeptWidget::Keeps(TypeId::Button));
+    EXPECT_FALSE(KeptWidget::Keeps(TypeId::SimpleTransition));
 }

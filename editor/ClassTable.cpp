@@ -11,6 +11,12 @@
 #include "core/ClassRegistry.h"
 #include "core/Palette.h"
 #include "core/TypeIds.h"
+#include "editor/Button.h"
+#include "editor/CheckBox.h"
+#include "editor/Label.h"
+#include "editor/RadioButtons.h"
+#include "editor/RadioList.h"
+#include "editor/Slider.h"
 #include "widgets/Project.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
@@ -32,16 +38,15 @@ namespace Vantel
         // view (329) and network video (331) take their places once built.
         void RegisterWidgets()
         {
-            using namespace Editable;
-            RegisterClass<Button>(TypeId::Button);
-            RegisterClass<Slider>(TypeId::Slider);
-            RegisterClass<Dial>(TypeId::Dial);
-            RegisterClass<Pad>(TypeId::Pad);
-            RegisterClass<Label>(TypeId::Label);
-            RegisterClass<MatrixOfSliders>(TypeId::MatrixOfSliders);
-            RegisterClass<MatrixOfButtons>(TypeId::MatrixOfButtons);
-            RegisterClass<Container>(TypeId::Container);
-            RegisterClass<Piano>(TypeId::Piano);
+            RegisterClass<Editable::Button>(TypeId::Button);
+            RegisterClass<Editable::Slider>(TypeId::Slider);
+            RegisterClass<Editable::Dial>(TypeId::Dial);
+            RegisterClass<Editable::Pad>(TypeId::Pad);
+            RegisterClass<Editable::Label>(TypeId::Label);
+            RegisterClass<Editable::MatrixOfSliders>(TypeId::MatrixOfSliders);
+            RegisterClass<Editable::MatrixOfButtons>(TypeId::MatrixOfButtons);
+            RegisterClass<Editable::Container>(TypeId::Container);
+            RegisterClass<Editable::Piano>(TypeId::Piano);
         }
 
         void RegisterTransitions()
@@ -56,7 +61,22 @@ namespace Vantel
 
         // The property panel's controls, created by the ids of settings rows:
         // 500 to 529 in id order.
-        void RegisterEditorControls() {}
+        void RegisterEditorControls()
+        {
+            RegisterClass<Slider>(TypeId::EditorSlider);
+            RegisterClass<Label>(TypeId::EditorLabel);
+            RegisterClass<CheckBox>(TypeId::CheckBox);
+            RegisterClass<SizeSlider>(TypeId::SizeSlider);
+            RegisterClass<PaddingSlider>(TypeId::PaddingSlider);
+            RegisterClass<StepsSlider>(TypeId::StepsSlider);
+            RegisterClass<Button>(TypeId::EditorButton);
+            RegisterClass<FontSizeSlider>(TypeId::FontSizeSlider);
+            RegisterClass<PianoSizeSlider>(TypeId::PianoSizeSlider);
+            RegisterClass<DynamicLabel>(TypeId::DynamicLabel);
+            RegisterClass<RadioList>(TypeId::RadioList);
+            RegisterClass<MarginSlider>(TypeId::MarginSlider);
+            RegisterClass<RadioButtons>(TypeId::RadioButtons);
+        }
     }
 
     void RegisterClasses()

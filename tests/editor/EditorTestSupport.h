@@ -11,7 +11,7 @@
 #include "core/FrameClock.h"
 #include "core/Palette.h"
 #include "core/Resource.h"
-#include "editor/ControlClasses.h"
+#include "editor/ClassTable.h"
 #include "editor/Controller.h"
 #include "platform/gpu/Factory.h"
 #include "render/GLFont.h"
@@ -62,7 +62,7 @@ namespace EditorTest
         Surface()
         {
             StartResources();
-            RegisterEditorControlClasses();
+            RegisterClasses();
             FrameClock::Set(now);
             root = New<RootWidget>();
             RootWidget::SetCurrent(root.Get());

@@ -1,7 +1,7 @@
 #include "controls/DemoProject.h"
 
 #include "kit/Json.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "widgets/ProjectFile.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "core/FrameClock.h"
 
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 
 namespace Vantel
 {

@@ -4,7 +4,7 @@
 #include "kit/Exception.h"
 #include "kit/File.h"
 #include "kit/Json.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +132,7 @@ namespace Vantel
             const Xli::String& project = UserConfig::Instance()->project_filename;
             if (!project.empty())
             {
-                options.Folder = GetDirectoryPart(project);
+                options.Folder = Xli::Path::GetDirectoryName(project);
                 // Preset with the palette extension: a confirmed dialog must
                 // never write a palette over the project itself.
                 options.FileName = Palette::SuggestedExportName(project);

@@ -137,7 +137,7 @@ namespace Vantel
                 file.Set(ConnectionKey("send_bundles", i), send_bundles[i]);
             }
             const Xli::String text = Xli::Json::Write(file);
-            if (!CreateDirectories(GetDirectoryPart(path)) || !MayReplace(path))
+            if (!CreateDirectories(Xli::Path::GetDirectoryName(path)) || !MayReplace(path))
                 return;
             Xli::File::WriteAllText(path, text);
         }
@@ -214,7 +214,7 @@ namespace Vantel
                 {
                     const int percent = ClampUiScale(entry.second.ToInt());
                     if (percent != 100)
-                        scales.Set(GetFileNamePart(entry.first), percent);
+                        scales.Set(Xli::Path::GetFilename(entry.first), percent);
                 }
                 catch (const std::exception&)
                 {
@@ -232,7 +232,7 @@ namespace Vantel
 
     Xli::String UserConfig::GetProjectFilename() const
     {
-        return GetFileNamePart(project_filename);
+        return Xli::Path::GetFilename(project_filename);
     }
 
     int UserConfig::ClampUiScale(int percent) const

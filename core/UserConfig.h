@@ -13,7 +13,7 @@
 
 #include "kit/String.h"
 #include "kit/Value.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 
 #include <array>
 

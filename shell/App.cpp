@@ -2,7 +2,7 @@
 
 #include "shell/Frame.h"
 #include "shell/Handler.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "core/FrameClock.h"
 
 namespace Vantel

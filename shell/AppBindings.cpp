@@ -8,7 +8,7 @@
 #include "messaging/Osc.h"
 #include "render/GLFont.h"
 #include "render/TextRenderer.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "shell/Window.h"
 #include "widgets/Project.h"
 #include "widgets/ProjectFile.h"

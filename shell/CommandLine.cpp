@@ -1,5 +1,5 @@
 #include "shell/App.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "shell/App.h"
 #include "shell/InputState.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "shell/Window.h"
 
 #include "core/FrameClock.h"

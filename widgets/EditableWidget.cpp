@@ -5,7 +5,7 @@
 #include "render/ProgramInstance.h"
 #include "render/RenderContext.h"
 #include "render/TextRenderer.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "widgets/EditorHooks.h"
 #include "widgets/RootWidget.h"
 #include "widgets/WorkSpace.h"

@@ -6,7 +6,8 @@
 #include "kit/Json.h"
 #include "messaging/Osc.h"
 #include "render/Projection.h"
-#include "shell/Platform.h"
+#include "core/RecentDocuments.h"
+#include "platform/os/Platform.h"
 
 #include <array>
 #include <exception>
@@ -48,8 +49,8 @@ namespace Vantel
             const Xli::String& current = UserConfig::Instance()->project_filename;
             if (!current.empty())
             {
-                options.Folder = GetDirectoryPart(current);
-                options.FileName = GetFileNamePart(current);
+                options.Folder = Xli::Path::GetDirectoryName(current);
+                options.FileName = Xli::Path::GetFilename(current);
             }
             else
             {

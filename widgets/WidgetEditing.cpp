@@ -3,7 +3,7 @@
 // and the keys that run them.
 
 #include "core/UserConfig.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "widgets/EditorHooks.h"
 #include "widgets/RootWidget.h"
 #include "widgets/Widget.h"

@@ -3,7 +3,7 @@
 #include "core/ClassRegistry.h"
 #include "kit/Exception.h"
 #include "kit/Json.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "widgets/KeptWidget.h"
 #include "widgets/Pasteboard.h"
 #include "widgets/Project.h"

@@ -17,11 +17,11 @@
 #include "shell/AppBindings.h"
 #include "shell/AppProjectScene.h"
 #include "shell/HeadlessWindow.h"
-#include "shell/Platform.h"
-#include "shell/qt/FramePacer.h"
-#include "shell/qt/FrameSubmit.h"
-#include "shell/qt/ProjectFileCommands.h"
-#include "shell/qt/SceneRenderer.h"
+#include "platform/os/Platform.h"
+#include "shell/FramePacer.h"
+#include "shell/FrameSubmit.h"
+#include "shell/ProjectFileCommands.h"
+#include "shell/SceneRenderer.h"
 #include "widgets/Project.h"
 
 #include <benchmark/benchmark.h>

@@ -3,12 +3,12 @@
 #include "platform/gpu/Factory.h"
 #include "render/GpuDevice.h"
 #include "render/RenderContext.h"
-#include "shell/Platform.h"
-#include "shell/qt/FrameSubmit.h"
+#include "platform/os/Platform.h"
+#include "shell/FrameSubmit.h"
 #include "shell/qt/GLWindow.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/QtWindow.h"
-#include "shell/qt/SceneRenderer.h"
+#include "shell/SceneRenderer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,6 +28,7 @@ namespace Vantel
         commands.busy = [this] { return inFrame_ || app_.frame.inFrame; };
         mainWindow_ = std::make_unique<MainWindow>(view_, std::move(commands));
         window_ = Shared<QtWindow>(new QtWindow(mainWindow_.get(), view_), Adopt);
+        view_->SetInputWindow([this]() -> Win* { return window_.Get(); });
 
         ui_.SetParentWidget(mainWindow_.get());
         ui_.SetAfterModal([this] {

@@ -7,8 +7,8 @@
 
 #include "shell/App.h"
 #include "shell/AppBindings.h"
-#include "shell/qt/FramePacer.h"
-#include "shell/qt/ProjectFileCommands.h"
+#include "shell/FramePacer.h"
+#include "shell/ProjectFileCommands.h"
 #include "shell/AppProjectScene.h"
 #include "shell/qt/QtPasteboard.h"
 #include "shell/qt/QtPlatformUi.h"

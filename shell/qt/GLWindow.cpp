@@ -1,6 +1,6 @@
 #include "shell/qt/GLWindow.h"
 
-#include "shell/Window.h"
+#include "shell/Win.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,12 +10,6 @@ namespace Vantel
 {
     namespace
     {
-        WinEventHandler* MainHandler()
-        {
-            Win* window = GetMainWindow();
-            return window ? window->GetEventHandler() : nullptr;
-        }
-
         QSurfaceFormat CoreFormat()
         {
             QSurfaceFormat format;
@@ -73,6 +67,17 @@ namespace Vantel
         return context_ && context_->makeCurrent(this);
     }
 
+    Win* GLWindow::InputWindow() const
+    {
+        return inputWindow_ ? inputWindow_() : nullptr;
+    }
+
+    WinEventHandler* GLWindow::Handler() const
+    {
+        Win* window = InputWindow();
+        return window ? window->GetEventHandler() : nullptr;
+    }
+
     QSize GLWindow::PixelSize() const
     {
         const qreal ratio = devicePixelRatio();
@@ -110,8 +115,8 @@ namespace Vantel
 
     void GLWindow::Deliver(const std::vector<KeyForward>& calls)
     {
-        WinEventHandler* handler = MainHandler();
-        Win* window = GetMainWindow();
+        WinEventHandler* handler = Handler();
+        Win* window = InputWindow();
         if (!handler)
             return;
         Shared<WinEventHandler> keep(handler);
@@ -138,8 +143,8 @@ namespace Vantel
         if (e->button() != Qt::LeftButton)
             return;
         requestActivate();
-        if (WinEventHandler* handler = MainHandler())
-            handler->OnMouseDown(GetMainWindow(), static_cast<int>(e->position().x()),
+        if (WinEventHandler* handler = Handler())
+            handler->OnMouseDown(InputWindow(), static_cast<int>(e->position().x()),
                                  static_cast<int>(e->position().y()), 1, ModifierBits(e->modifiers()));
     }
 
@@ -147,8 +152,8 @@ namespace Vantel
     {
         if (e->button() != Qt::LeftButton)
             return;
-        if (WinEventHandler* handler = MainHandler())
-            handler->OnMouseUp(GetMainWindow(), static_cast<int>(e->position().x()),
+        if (WinEventHandler* handler = Handler())
+            handler->OnMouseUp(InputWindow(), static_cast<int>(e->position().x()),
                                static_cast<int>(e->position().y()), 1, ModifierBits(e->modifiers()));
     }
 
@@ -156,8 +161,8 @@ namespace Vantel
     {
         if (!(e->buttons() & Qt::LeftButton))
             return;
-        if (WinEventHandler* handler = MainHandler())
-            handler->OnMouseMove(GetMainWindow(), static_cast<int>(e->position().x()),
+        if (WinEventHandler* handler = Handler())
+            handler->OnMouseMove(InputWindow(), static_cast<int>(e->position().x()),
                                  static_cast<int>(e->position().y()), ModifierBits(e->modifiers()));
     }
 

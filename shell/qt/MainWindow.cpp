@@ -1,7 +1,8 @@
 #include "shell/qt/MainWindow.h"
 
+#include "core/RecentDocuments.h"
+#include "platform/os/Platform.h"
 #include "shell/InputState.h"
-#include "shell/Platform.h"
 #include "shell/Win.h"
 #include "shell/qt/GLWindow.h"
 

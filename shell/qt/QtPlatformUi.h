@@ -3,7 +3,7 @@
 // Message boxes, file dialogs, the recent documents menu, the double-click
 // interval and the browser, over Qt.
 
-#include "shell/PlatformUi.h"
+#include "platform/os/PlatformUi.h"
 
 #include <QStringList>
 

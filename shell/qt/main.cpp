@@ -1,6 +1,6 @@
 // The desktop application: Qt's main loop around the front end.
 
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "shell/qt/FrontEnd.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "kit/Json.h"
 #include "messaging/Midi.h"
 #include "messaging/Osc.h"
-#include "shell/ScriptedPlatformUi.h"
+#include "tests/os/PlatformUiSupport.h"
 #include "tests/messaging/MidiFakeBackend.h"
 #include "tests/widgets/WidgetTestSupport.h"
 #include "widgets/EditableWidget.h"

@@ -3,7 +3,7 @@
 // code may compare a frame time with any other reading of the program clock.
 
 #include "core/FrameClock.h"
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "kit/Exception.h"
 #include "kit/File.h"
 #include "kit/Json.h"
-#include "shell/ScriptedPlatformUi.h"
+#include "tests/os/PlatformUiSupport.h"
 
 #include <gtest/gtest.h>
 

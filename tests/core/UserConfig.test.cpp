@@ -4,7 +4,7 @@
 #include "core/UserConfig.h"
 #include "kit/File.h"
 #include "kit/Json.h"
-#include "tests/shell/TempHome.h"
+#include "tests/os/TempHomeSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // xdotool): what reaches the event handler for keys, the mouse and the menu
 // shortcuts.
 
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "shell/Window.h"
 #include "shell/qt/GLWindow.h"
 #include "shell/qt/MainWindow.h"
@@ -108,6 +108,7 @@ namespace
             window_ = Shared<QtWindow>(new QtWindow(main_.get(), view_), Adopt);
             handler_ = Shared<RecordingHandler>(new RecordingHandler, Adopt);
             window_->SetEventHandler(handler_.Get());
+            view_->SetInputWindow([this]() -> Win* { return window_.Get(); });
             SetMainWindow(window_.Get());
             main_->resize(800, 600);
             main_->move(0, 0);

@@ -2,7 +2,7 @@
 // display: message box answers, the save dialog's extension, and what the
 // clipboard gives for widgets and for text.
 
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 #include "shell/qt/QtPasteboard.h"
 #include "shell/qt/QtPlatformUi.h"
 #include "tests/qt/GuiSupport.h"

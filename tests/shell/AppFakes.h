@@ -10,7 +10,7 @@
 #include "shell/Handler.h"
 #include "shell/HeadlessWindow.h"
 #include "shell/InputState.h"
-#include "shell/ScriptedPlatformUi.h"
+#include "tests/os/PlatformUiSupport.h"
 #include "shell/Window.h"
 
 #include "core/FrameClock.h"

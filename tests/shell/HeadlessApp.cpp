@@ -11,7 +11,7 @@
 #include "shell/App.h"
 #include "shell/AppBindings.h"
 #include "shell/HeadlessWindow.h"
-#include "shell/ScriptedPlatformUi.h"
+#include "tests/os/PlatformUiSupport.h"
 
 #include "core/UserConfig.h"
 

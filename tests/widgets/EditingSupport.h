@@ -10,7 +10,7 @@
 #include "core/UserConfig.h"
 #include "kit/Json.h"
 #include "render/RenderContext.h"
-#include "shell/ScriptedPlatformUi.h"
+#include "tests/os/PlatformUiSupport.h"
 #include "widgets/EditableWidget.h"
 #include "widgets/Pasteboard.h"
 #include "editor/ClassTable.h"

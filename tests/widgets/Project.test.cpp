@@ -4,6 +4,7 @@
 
 #include "ProjectTestSupport.h"
 #include "WidgetTestSupport.h"
+#include "core/RecentDocuments.h"
 
 #include <sys/resource.h>
 

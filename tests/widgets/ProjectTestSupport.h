@@ -11,7 +11,7 @@
 #include "kit/File.h"
 #include "kit/Json.h"
 #include "render/Projection.h"
-#include "shell/ScriptedPlatformUi.h"
+#include "tests/os/PlatformUiSupport.h"
 #include "widgets/ProjectFile.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"

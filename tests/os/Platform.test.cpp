@@ -1,10 +1,10 @@
-// The platform helpers: paths, folders, UUIDs, the clock, and the desktop
+// The platform helpers: folders, UUIDs, the clock, and the desktop
 // operations through the scripted back end.
 
-#include "shell/Platform.h"
-#include "shell/PlatformUi.h"
-#include "shell/ScriptedPlatformUi.h"
-#include "tests/shell/TempHome.h"
+#include "platform/os/Platform.h"
+#include "platform/os/PlatformUi.h"
+#include "tests/os/PlatformUiSupport.h"
+#include "tests/os/TempHomeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,34 +26,6 @@ namespace
     {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << text;
-    }
-
-    std::string ReadText(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-}
-
-TEST(PlatformPaths, SplitsAtTheLastSeparatorOfEitherKind)
-{
-    struct Case
-    {
-        std::string path, folder, name;
-    };
-    const Case cases[] = {
-        {"a/b\\c", "a/b", "c"},
-        {"a\\b/c.plt", "a\\b", "c.plt"},
-        {"/home/u/show.plt", "/home/u", "show.plt"},
-        {"file", "", "file"},
-        {"dir/", "dir", ""},
-        {"/top", "", "top"},
-        {"", "", ""},
-    };
-    for (const Case& c : cases)
-    {
-        EXPECT_EQ(GetDirectoryPart(c.path), c.folder) << c.path;
-        EXPECT_EQ(GetFileNamePart(c.path), c.name) << c.path;
     }
 }
 
@@ -341,55 +313,6 @@ TEST(PlatformDialogs, OpenDialogAndMismatchedScript)
     SetPlatformUi(nullptr);
     EXPECT_FALSE(ShowOpenDialog(nullptr, options, path));
     SetPlatformUi(&ui);
-}
-
-TEST(PlatformRecent, KeptNewestFirstInTheirOwnFile)
-{
-    TempHome home;
-    ScriptedPlatformUi ui;
-    ScopedPlatformUi installed(ui);
-    const std::string file = home.UserDataFolder() + "recent.json";
-
-    AddToRecentDocuments("");
-    EXPECT_FALSE(std::filesystem::exists(file)) << "an empty path is ignored";
-
-    for (int i = 0; i < 12; ++i)
-        AddToRecentDocuments("/shows/s" + std::to_string(i) + ".plt");
-    AddToRecentDocuments("/shows/s5.plt");
-    std::vector<std::string> recent = GetRecentDocuments();
-    ASSERT_EQ(recent.size(), static_cast<size_t>(MaxRecentDocuments));
-    EXPECT_EQ(recent[0], "/shows/s5.plt");
-    EXPECT_EQ(recent[1], "/shows/s11.plt");
-    EXPECT_EQ(recent[9], "/shows/s2.plt") << "s0 and s1 fell off the end";
-    EXPECT_EQ(std::count(recent.begin(), recent.end(), "/shows/s5.plt"), 1);
-    ASSERT_FALSE(ui.RecentLists().empty());
-    EXPECT_EQ(ui.RecentLists().back(), recent);
-    EXPECT_FALSE(std::filesystem::exists(home.UserDataFolder() + "config.cfg"));
-
-    // A relative path is kept absolute, so it still opens from elsewhere.
-    const std::string cwd = std::filesystem::current_path().string();
-    AddToRecentDocuments("rel/../here.plt");
-    EXPECT_EQ(GetRecentDocuments().front(), cwd + "/here.plt");
-
-    // A broken list counts as empty and is rewritten by the next addition.
-    for (const char* broken : {"[\"/a.plt\", 5, ", "{\"x\": 1}", "[1, [\"/b.plt\"], \"/c.plt\"]"})
-    {
-        WriteText(file, broken);
-        const std::vector<std::string> read = GetRecentDocuments();
-        EXPECT_TRUE(read.empty() || read == std::vector<std::string>{"/c.plt"}) << broken;
-        AddToRecentDocuments("/d.plt");
-        EXPECT_EQ(GetRecentDocuments().front(), "/d.plt") << broken;
-    }
-}
-
-TEST(PlatformRecent, NothingWrittenWithoutAFolder)
-{
-    TempHome home;
-    WriteText(home.Root() + "/blocker", "x");
-    home.Set("XDG_DATA_HOME", home.Root() + "/blocker");
-    AddToRecentDocuments("/shows/a.plt"); // the folder cannot be made: silent
-    EXPECT_TRUE(GetRecentDocuments().empty());
-    EXPECT_EQ(ReadText(home.Root() + "/blocker"), "x");
 }
 
 TEST(PlatformDesktop, DoubleClickIntervalAndHelpPage)

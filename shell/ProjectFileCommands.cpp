@@ -1,4 +1,4 @@
-#include "shell/qt/ProjectFileCommands.h"
+#include "shell/ProjectFileCommands.h"
 
 #include "controls/DemoProject.h"
 #include "controls/DemoProject.h"

@@ -1,6 +1,8 @@
 // The recent documents, kept in their own file in the user data folder.
 
-#include "shell/PlatformUi.h"
+#include "core/RecentDocuments.h"
+
+#include "platform/os/PlatformUi.h"
 
 #include "kit/File.h"
 #include "kit/Json.h"
@@ -74,7 +76,7 @@ namespace Vantel
             list.Append(Xli::Value(entry));
         try
         {
-            if (!CreateDirectories(GetDirectoryPart(file)))
+            if (!CreateDirectories(Xli::Path::GetDirectoryName(file)))
                 return;
             Xli::File::WriteAllText(file, Xli::Json::Write(list));
         }

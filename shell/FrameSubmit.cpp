@@ -1,9 +1,9 @@
-#include "shell/qt/FrameSubmit.h"
+#include "shell/FrameSubmit.h"
 
 #include "platform/gpu/Device.h"
 #include "render/RenderContext.h"
 #include "shell/App.h"
-#include "shell/qt/FramePacer.h"
+#include "shell/FramePacer.h"
 
 namespace Vantel
 {

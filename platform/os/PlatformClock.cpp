@@ -1,6 +1,6 @@
 // The monotonic clock of the whole program.
 
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 
 #include <chrono>
 #include <optional>

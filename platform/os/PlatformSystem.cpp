@@ -1,6 +1,6 @@
 // Process identity and new UUIDs.
 
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 
 #include <array>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Forwarding of the desktop-dependent platform helpers to the installed
 // PlatformUi, with the safe answers used when none is installed.
 
-#include "shell/PlatformUi.h"
+#include "platform/os/PlatformUi.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,6 +35,12 @@ namespace Vantel
         bool EndsWith(const std::string& text, const std::string& tail)
         {
             return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+        }
+
+        // The text after the last '/' or '\\'.
+        std::string FileNamePart(const std::string& path)
+        {
+            return path.substr(path.find_last_of("/\\") + 1);
         }
 
         std::string StripDots(std::string extension)
@@ -108,7 +114,7 @@ namespace Vantel
     std::string EnsureAllowedExtension(const std::string& path, const FileDialogOptions& options)
     {
         std::string firstAllowed;
-        const std::string name = Lower(GetFileNamePart(path));
+        const std::string name = Lower(FileNamePart(path));
         for (const FileFilter& filter : options.Filters)
             for (const std::string& extension : FilterExtensions(filter))
             {

@@ -1,20 +1,21 @@
 #pragma once
 
-// What the program needs of the operating system: the monotonic clock, the
-// main window, message boxes, file dialogs, well-known folders, folder
-// creation, path splitting, new UUIDs, the process id, the data folder and the
-// recent documents.
+// What the program needs of the operating system: the monotonic clock,
+// message boxes, file dialogs, well-known folders, folder creation, new
+// UUIDs, the process id and the data folder.
 //
-// The operations that need a desktop (message boxes, dialogs, recent
-// documents, the double-click interval, the help page) forward to the
-// PlatformUi installed with SetPlatformUi (shell/PlatformUi.h); without one
-// they give the safe answer and show nothing.
+// The operations that need a desktop (message boxes, dialogs, the
+// double-click interval, the help page) forward to the PlatformUi installed
+// with SetPlatformUi (platform/os/PlatformUi.h); without one they give the
+// safe answer and show nothing.
 //
-// All of it lives in the library vantel_platform, which depends only on the
-// base kit, so that the object model (settings file, palette, project) can
-// use it. The main window and the application record are published by
-// shell/Window.h and shell/App.h. The parent window of boxes and dialogs may
-// be null: the desktop places them over its main window either way.
+// All of it lives in the library vantel_os, on the floor of the other
+// platform layers: it uses the standard library and the system alone, so
+// that every floor above (settings file, palette, project) can use it. The
+// recent documents file is kept by core/RecentDocuments.h; the main window
+// and the application record are published by shell/Window.h and
+// shell/App.h. The parent window of boxes and dialogs may be null: the
+// desktop places them over its main window either way.
 
 #include <string>
 #include <vector>
@@ -123,12 +124,6 @@ namespace Vantel
     // folder afterwards (an existing folder is no error).
     bool CreateDirectories(const std::string& path);
 
-    // The text before the last '/' or '\' (separator excluded); empty when
-    // there is none.
-    std::string GetDirectoryPart(const std::string& path);
-    // The text after the last '/' or '\'; the whole path when there is none.
-    std::string GetFileNamePart(const std::string& path);
-
     // The folder of the running executable.
     std::string GetBundleResourcePath();
     // The application's data folder (shaders, textures, fonts): $VANTEL_DATA_DIR
@@ -142,15 +137,7 @@ namespace Vantel
     std::string NewUuidString();
     int GetProcessId();
 
-    // ---- Recent documents, double click, help -----------------------------
-
-    // Puts the file first in the recent documents, kept in
-    // GetUserDataFolder() + "recent.json" (at most MaxRecentDocuments,
-    // newest first, absolute paths). Empty paths are ignored; a failed write
-    // is silent.
-    void AddToRecentDocuments(const std::string& path);
-    std::vector<std::string> GetRecentDocuments();
-    inline constexpr int MaxRecentDocuments = 10;
+    // ---- Double click, help ------------------------------------------------
 
     // The desktop's double-click interval in seconds (0.4 without a desktop).
     double GetDoubleClickInterval();

@@ -1,8 +1,6 @@
-// Well-known folders, folder creation and path splitting.
+// Well-known folders and folder creation.
 
-#include "shell/Platform.h"
-
-#include "kit/File.h"
+#include "platform/os/Platform.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -159,10 +157,6 @@ namespace Vantel
         fs::create_directories(path, error);
         return !error && IsFolder(path);
     }
-
-    std::string GetDirectoryPart(const std::string& path) { return Xli::Path::GetDirectoryName(path); }
-
-    std::string GetFileNamePart(const std::string& path) { return Xli::Path::GetFilename(path); }
 
     std::string GetBundleResourcePath()
     {

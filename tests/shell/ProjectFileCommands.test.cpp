@@ -2,7 +2,7 @@
 // recent documents never replaces unsaved work without asking, and relative
 // paths are kept absolute.
 
-#include "shell/qt/ProjectFileCommands.h"
+#include "shell/ProjectFileCommands.h"
 #include "tests/widgets/ProjectTestSupport.h"
 
 #include <unistd.h>

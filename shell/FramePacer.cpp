@@ -1,4 +1,4 @@
-#include "shell/qt/FramePacer.h"
+#include "shell/FramePacer.h"
 
 #include <algorithm>
 

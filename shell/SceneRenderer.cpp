@@ -1,4 +1,4 @@
-#include "shell/qt/SceneRenderer.h"
+#include "shell/SceneRenderer.h"
 
 #include "render/GLProgram.h"
 #include "render/GLTexture.h"

@@ -1,6 +1,6 @@
 // Frame pacing: frames in flight and the frame-rate cap.
 
-#include "shell/qt/FramePacer.h"
+#include "shell/FramePacer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,14 @@
 
 // The desktop behind the platform helpers that need one. The desktop front
 // end installs its implementation at start-up; tests install a
-// ScriptedPlatformUi. The free functions of shell/Platform.h forward here, so
-// nothing else needs to know which is installed.
+// scripted one (tests/os/PlatformUiSupport.h). The free functions of
+// platform/os/Platform.h forward here, so nothing else needs to know which
+// is installed.
 
-#include "shell/Platform.h"
+#include "platform/os/Platform.h"
 
 #include <string>
+#include <vector>
 
 namespace Vantel
 {

@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
-#include <vector>
 
 namespace Vantel {
 
@@ -31,51 +32,49 @@ public:
 
     // Registers a callback. A pending removal of the same pair is cancelled
     // first; when the pair is already registered the existing callback stays.
+    // Adding and removing take constant time on average, so lists of many
+    // thousands of entries (one address shared by every widget) build and
+    // empty in linear time.
     void Add(const void* owner, int tag, Callback callback)
     {
-        for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-            if (it->owner == owner && it->tag == tag) {
-                pending_.erase(it);
-                break;
-            }
-        }
-        if (Contains(owner, tag))
+        const Key key{owner, tag};
+        pending_.erase(key);
+        if (index_.contains(key))
             return;
-        entries_.push_back(Entry{owner, tag, std::move(callback)});
+        index_.emplace(key, entries_.size());
+        entries_.push_back(Entry{key, std::move(callback), true});
     }
 
     // Requests the removal of the pair; applied at once unless an invocation
     // is running. A pair that is not registered is ignored.
     void Remove(const void* owner, int tag)
     {
-        pending_.push_back(Key{owner, tag});
+        pending_.insert(Key{owner, tag});
         if (depth_ == 0)
             FlushRemovals();
     }
 
-    bool Contains(const void* owner, int tag) const
-    {
-        for (const Entry& e : entries_)
-            if (e.owner == owner && e.tag == tag)
-                return true;
-        return false;
-    }
+    bool Contains(const void* owner, int tag) const { return index_.contains(Key{owner, tag}); }
 
-    // Applies the pending removals in order: each removes the first entry with
-    // its pair, keeping the order of the others. Does nothing while invoking.
+    // Applies the pending removals, keeping the order of the other entries.
+    // Does nothing while invoking.
     void FlushRemovals()
     {
-        if (depth_ != 0)
+        if (depth_ != 0 || pending_.empty())
             return;
         for (const Key& key : pending_) {
-            for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-                if (it->owner == key.owner && it->tag == key.tag) {
-                    entries_.erase(it);
-                    break;
-                }
-            }
+            const auto it = index_.find(key);
+            if (it == index_.end())
+                continue;
+            entries_[it->second].live = false;
+            entries_[it->second].callback = nullptr;
+            index_.erase(it);
+            ++dead_;
         }
         pending_.clear();
+        // Removed entries leave gaps, closed once they are the majority.
+        if (dead_ > 16 && dead_ * 2 > entries_.size())
+            Compact();
     }
 
     // Calls every entry present when the invocation begins, in order. A nested
@@ -85,26 +84,35 @@ public:
     {
         FlushRemovals();
         DepthGuard guard(*this);
-        // The deque keeps elements in place on push_back, so a callback that
-        // adds entries does not move the one that is running.
+        // The deque keeps elements in place on push_back, and gaps are closed
+        // only outside invocations, so a callback that adds entries does not
+        // move the one that is running.
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i)
-            entries_[i].callback(sender_, args...);
+            if (entries_[i].live)
+                entries_[i].callback(sender_, args...);
     }
 
-    std::size_t Size() const { return entries_.size(); }
-    bool IsEmpty() const { return entries_.empty(); }
+    std::size_t Size() const { return index_.size(); }
+    bool IsEmpty() const { return index_.empty(); }
     bool IsInvoking() const { return depth_ != 0; }
 
 private:
-    struct Entry {
-        const void* owner;
-        int tag;
-        Callback callback;
-    };
     struct Key {
         const void* owner;
         int tag;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept
+        {
+            return std::hash<const void*>{}(k.owner) ^ (std::hash<int>{}(k.tag) * 0x9e3779b97f4a7c15ull);
+        }
+    };
+    struct Entry {
+        Key key;
+        Callback callback;
+        bool live;
     };
     struct DepthGuard {
         explicit DepthGuard(EventList& list) : list(list) { ++list.depth_; }
@@ -116,8 +124,23 @@ private:
         EventList& list;
     };
 
+    void Compact()
+    {
+        std::deque<Entry> kept;
+        for (Entry& e : entries_) {
+            if (!e.live)
+                continue;
+            index_[e.key] = kept.size();
+            kept.push_back(std::move(e));
+        }
+        entries_ = std::move(kept);
+        dead_ = 0;
+    }
+
     std::deque<Entry> entries_;
-    std::vector<Key> pending_;
+    std::unordered_map<Key, std::size_t, KeyHash> index_; // live entries' places
+    std::unordered_set<Key, KeyHash> pending_;
+    std::size_t dead_ = 0;
     Sender* sender_ = nullptr;
     int depth_ = 0;
 };

@@ -12,6 +12,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <cstring>
 
 namespace Vantel {
@@ -157,6 +159,29 @@ bool Osc::Send(const Xli::String& address, std::span<const Xli::Value> args)
     OscEncoder encoder;
     const std::span<const char> packet = encoder.Encode(address, args, SendsBundles());
     return !packet.empty() && tx_.Send(packet.data(), packet.size());
+}
+
+bool ReadOscInt(const Xli::Value& value, int32_t& out)
+{
+    constexpr int64_t Lowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t Highest = std::numeric_limits<int32_t>::max();
+    try {
+        int64_t n;
+        if (value.IsDouble()) {
+            const double d = value.ToDouble();
+            if (!std::isfinite(d) || d < double(Lowest) || d >= double(Highest) + 1.0)
+                return false;
+            n = int64_t(d);
+        } else {
+            n = value.ToInt64();
+        }
+        if (n < Lowest || n > Highest)
+            return false;
+        out = int32_t(n);
+        return true;
+    } catch (const Xli::Exception&) {
+        return false;
+    }
 }
 
 void Osc::AddHandler(const Xli::String& address, const void* owner, int tag, OscCallback callback)

@@ -33,6 +33,12 @@ class Osc;
 using OscHandlerList = EventList<Osc, const Xli::String&, const Xli::Value&>;
 using OscCallback = OscHandlerList::Callback;
 
+// Reads a received argument as a 32-bit int: ints of either width and
+// finite floats that fit, true/false and number text. False, leaving out
+// unchanged, for anything else, and for values that do not fit (a 64-bit
+// 4294967298 is not 2): such a message is to be ignored.
+bool ReadOscInt(const Xli::Value& value, int32_t& out);
+
 // The values an endpoint connects with.
 struct OscSettings {
     Xli::String address;  // destination host; empty means disconnected

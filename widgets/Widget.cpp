@@ -64,8 +64,12 @@ namespace Vantel
         // Children that outlive this widget (held elsewhere) must not point
         // back; SetParent lets them drop what they hold on this widget.
         for (auto& child : children_)
+        {
+            child->listedIn_ = nullptr;
+            child->removalPending_ = false;
             if (child->parent_ == this)
                 child->SetParent(nullptr);
+        }
         for (auto& child : pendingRemovals_)
             if (child->parent_ == this)
                 child->SetParent(nullptr);
@@ -104,15 +108,28 @@ namespace Vantel
     {
         WidgetList queue;
         queue.swap(pendingRemovals_);
+        // One pass over the list takes every marked child out, so removing
+        // many children costs no more than removing one.
+        size_t removed = 0;
+        for (auto& child : queue)
+            if (child->removalPending_ && child->listedIn_ == this)
+            {
+                child->removalPending_ = false;
+                child->listedIn_ = nullptr;
+                ++removed;
+            }
+            else
+                child->removalPending_ = false;
+        if (removed)
+            std::erase_if(children_, [this](const Shared<Widget>& c) { return c->listedIn_ != this; });
         for (auto& child : queue)
         {
-            auto it = std::find(children_.begin(), children_.end(), child);
-            if (it == children_.end())
+            if (child->listedIn_ == this)
                 continue;
-            children_.erase(it);
             if (child->parent_ == this)
                 child->SetParent(nullptr);
-            ChildrenChanged.Invoke(children_);
+            if (removed-- > 0)
+                ChildrenChanged.Invoke(children_);
         }
         queue.clear();
         WidgetList snapshot = children_;
@@ -129,11 +146,17 @@ namespace Vantel
         if (HasChild(child.Get()))
         {
             // Adding a child that waits for removal keeps it; never list it twice.
-            auto it = std::find(pendingRemovals_.begin(), pendingRemovals_.end(), child);
-            if (it != pendingRemovals_.end())
-                pendingRemovals_.erase(it);
+            if (child->removalPending_)
+            {
+                child->removalPending_ = false;
+                std::erase(pendingRemovals_, child);
+            }
             return;
         }
+        // A widget is listed by one parent at a time.
+        if (child->listedIn_)
+            return;
+        child->listedIn_ = this;
         if (child->uiOrder_ == UnsetUiOrder)
             child->uiOrder_ = children_.empty() ? 0 : children_.back()->uiOrder_ + 1;
         children_.push_back(child);
@@ -143,8 +166,9 @@ namespace Vantel
 
     void Widget::RemoveChild(const Shared<Widget>& child)
     {
-        if (!child || IsPendingRemoval(child.Get()))
+        if (!child || !HasChild(child.Get()) || child->removalPending_)
             return;
+        child->removalPending_ = true;
         pendingRemovals_.push_back(child);
     }
 
@@ -165,15 +189,9 @@ namespace Vantel
         return -1;
     }
 
-    bool Widget::HasChild(const Widget* child) const { return IndexOfChild(child) >= 0; }
+    bool Widget::HasChild(const Widget* child) const { return child && child->listedIn_ == this; }
 
-    bool Widget::IsPendingRemoval(const Widget* child) const
-    {
-        for (auto& p : pendingRemovals_)
-            if (p.Get() == child)
-                return true;
-        return false;
-    }
+    bool Widget::IsPendingRemoval(const Widget* child) const { return HasChild(child) && child->removalPending_; }
 
     void Widget::SortChildren()
     {

@@ -185,6 +185,10 @@ namespace Vantel
         Widget* parent_ = nullptr;
         WidgetList children_;
         WidgetList pendingRemovals_;
+        // The parent whose list holds this widget, and whether that parent
+        // takes it out at its next flush: membership tests in constant time.
+        const Widget* listedIn_ = nullptr;
+        bool removalPending_ = false;
         float opacity_ = 1.0f;
         Rect bounds_;
         glm::vec2 dockOffset_{0.0f};

@@ -80,10 +80,12 @@ namespace Vantel
                 return [guids](WorkSpace* again) { again->RemoveByGuids(guids); };
             });
         }
+        // Cleared first: no removal then looks through the selection, so
+        // deleting many widgets stays linear.
+        ws->ClearSelection();
         for (auto& w : selected)
             if (Editable(*w))
                 ws->RemoveChild(w);
-        ws->ClearSelection();
     }
 
     void Widget::MoveWidgets(glm::vec2 offset, Xli::Value& state)

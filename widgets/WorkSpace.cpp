@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Vantel
 {
@@ -116,16 +118,33 @@ namespace Vantel
 
     void WorkSpace::ToggleSelectionList(const WidgetList& widgets)
     {
+        // Places of the selected widgets, so that toggling many costs linear time.
+        std::unordered_map<const Widget*, size_t> places;
+        for (size_t i = 0; i < selection_.size(); ++i)
+            places.emplace(selection_[i].Get(), i);
+        std::vector<bool> dropped(selection_.size(), false);
         for (auto& w : widgets)
         {
             if (!w)
                 continue;
-            int i = IndexInSelection(w.Get());
-            if (i >= 0)
-                selection_.erase(selection_.begin() + i);
+            auto it = places.find(w.Get());
+            if (it != places.end())
+            {
+                dropped[it->second] = true;
+                places.erase(it);
+            }
             else
+            {
+                places.emplace(w.Get(), selection_.size());
                 selection_.push_back(w);
+                dropped.push_back(false);
+            }
         }
+        size_t kept = 0;
+        for (size_t i = 0; i < selection_.size(); ++i)
+            if (!dropped[i])
+                selection_[kept++] = selection_[i];
+        selection_.resize(kept);
         FireSelectionChanged();
     }
 
@@ -226,8 +245,11 @@ namespace Vantel
         try
         {
             Xli::Value children = Xli::Value::MakeArray();
+            std::unordered_set<const Widget*> selected;
+            for (auto& w : selection_)
+                selected.insert(w.Get());
             for (auto& child : GetChildren()) // child order: pastes keep the stacking
-                if (IsSelected(child.Get()) && child->GetTypeId() != TypeId::None)
+                if (selected.contains(child.Get()) && child->GetTypeId() != TypeId::None)
                     children.Append(child->Serialize());
             if (children.Count() == 0)
                 return {};
@@ -336,6 +358,11 @@ namespace Vantel
 
         WidgetList pasted;
         auto accept = [this](int typeId) { return AcceptsChildType(typeId); };
+        // The GUIDs in use, gathered once: a paste of many widgets stays linear.
+        std::unordered_set<Xli::String> guids;
+        for (auto& child : GetChildren())
+            if (!IsPendingRemoval(child.Get()))
+                guids.insert(GuidOf(*child));
         for (const Xli::Value& node : children.Items())
         {
             Shared<Widget> w;
@@ -350,8 +377,10 @@ namespace Vantel
             }
             if (!w)
                 continue;
-            if (FindChildByGuid(GuidOf(*w)))
+            const Xli::String guid = GuidOf(*w);
+            if (!guid.empty() && guids.contains(guid))
                 w->SetProperty(Property::GUID, Xli::Value(NewUuidString()), ChangeSource::Local);
+            guids.insert(GuidOf(*w));
             w->SetParent(this);
             AddChild(w);
             if (offset)
@@ -381,16 +410,32 @@ namespace Vantel
 
     Xli::Value WorkSpace::RemoveByGuids(const std::vector<Xli::String>& guids)
     {
-        Xli::Value nodes = Xli::Value::MakeArray();
-        for (auto& guid : guids)
+        // Each GUID's children, found in one pass over the list.
+        std::unordered_map<Xli::String, WidgetList> byGuid;
+        for (const Xli::String& guid : guids)
+            byGuid.try_emplace(guid);
+        for (auto& child : GetChildren())
         {
-            for (auto& child : WidgetList(GetChildren()))
+            if (IsPendingRemoval(child.Get()))
+                continue;
+            auto it = byGuid.find(GuidOf(*child));
+            if (it != byGuid.end())
+                it->second.push_back(child);
+        }
+        // Cleared first, so that no removal looks through the selection.
+        selection_.clear();
+        Xli::Value nodes = Xli::Value::MakeArray();
+        for (const Xli::String& guid : guids)
+        {
+            auto it = byGuid.find(guid);
+            if (it == byGuid.end())
+                continue;
+            for (auto& child : it->second)
             {
-                if (IsPendingRemoval(child.Get()) || GuidOf(*child) != guid)
-                    continue;
                 nodes.Append(child->Serialize());
                 RemoveChild(child);
             }
+            byGuid.erase(it);
         }
         selection_.clear();
         FireSelectionChanged();

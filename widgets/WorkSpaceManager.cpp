@@ -171,15 +171,9 @@ namespace Vantel
 
     void WorkSpaceManager::HandleOsc(Osc*, const Xli::String& address, const Xli::Value& value)
     {
-        int n;
-        try
-        {
-            n = value.ToInt();
-        }
-        catch (const Xli::Exception&)
-        {
+        int32_t n;
+        if (!ReadOscInt(value, n))
             return;
-        }
         if (address == VantelSelectAddress || address == SelectAddress)
         {
             int c = GetCurrentIndex();

@@ -46,6 +46,7 @@ TEST(WorkSpaceSelectNet, SelectsPagesFromDatagrams)
         {Message("/Vantel/Workspace/Select", ",f", F32(32.0f)), 31},
         {Message("/Workspace/Select", ",i", U32(uint32_t(-2))), 0},
         {Message("/Workspace/Select", ",i", U32(uint32_t(-1))), 31},
+        {Message("/Workspace/Select", ",h", U64(4)), 3},
         {Message("/Workspace/Select", ",s", Str("7")), 6},
     };
     for (const Case& c : cases)
@@ -58,6 +59,12 @@ TEST(WorkSpaceSelectNet, SelectsPagesFromDatagrams)
     // they were dispatched first.
     peer.SendTo(port, Message("/Workspace/Select", ",i", U32(0)));
     peer.SendTo(port, Message("/Workspace/Select", ",s", Str("abc")));
+    // Numbers that do not fit an int are not cut to their low bits (2, 3, -1).
+    peer.SendTo(port, Message("/Workspace/Select", ",h", U64(4294967298ull)));
+    peer.SendTo(port, Message("/Workspace/Select", ",h", U64(uint64_t(-4294967293ll))));
+    peer.SendTo(port, Message("/Workspace/Select", ",h", U64(0xFFFFFFFFull)));
+    peer.SendTo(port, Message("/Workspace/Select", ",d", F64(4294967298.0)));
+    peer.SendTo(port, Message("/Workspace/Select", ",f", F32(1e30f)));
     peer.SendTo(port, Message("/Vantel/Overlay/Show", ",i", U32(0)));
     EXPECT_TRUE(DispatchUntil(endpoint, [&] { return !f.manager->GetOverlay()->IsVisible(); }));
     EXPECT_EQ(f.manager->GetCurrentIndex(), 6);

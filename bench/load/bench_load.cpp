@@ -1,0 +1,254 @@
+// Load time of projects with 1,000, 10,000 and 100,000 buttons, all on one
+// shared OSC address or each on its own: the file read, the JSON reader, the
+// class registry and the handler registration of every widget. Near linear:
+// the widgets loaded per second ("items_per_second") stay flat as the count grows.
+//
+// Frame time of a project whose label holds 10 MB of text, beside the same
+// project with a short label: the whole frame routine drawn on the headless
+// OpenGL device (llvmpipe where there is no GPU) at 1920 x 1080.
+
+#include "core/TypeIds.h"
+#include "core/UserConfig.h"
+#include "kit/File.h"
+#include "kit/Json.h"
+#include "platform/gpu/Factory.h"
+#include "render/GpuDevice.h"
+#include "render/RenderContext.h"
+#include "shell/App.h"
+#include "shell/AppBindings.h"
+#include "shell/AppProjectScene.h"
+#include "shell/HeadlessWindow.h"
+#include "shell/Platform.h"
+#include "shell/qt/FramePacer.h"
+#include "shell/qt/FrameSubmit.h"
+#include "shell/qt/ProjectFileCommands.h"
+#include "shell/qt/SceneRenderer.h"
+#include "widgets/Project.h"
+#include "widgets/ProjectFile.h"
+#include "widgets/RootWidget.h"
+#include "widgets/WorkSpace.h"
+#include "widgets/WorkSpaceManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using namespace Vantel;
+
+namespace
+{
+    constexpr int Width = 1920;
+    constexpr int Height = 1080;
+
+    struct LoadRun
+    {
+        UserConfigSettings settings;
+        SubsystemServices system;
+        ProjectFileCommands project;
+        ProjectScene scene;
+        App app;
+        std::shared_ptr<gpu::Device> device;
+        std::unique_ptr<gpu::OffscreenView> target;
+        std::unique_ptr<SceneRenderer> renderer;
+        Shared<HeadlessWindow> window{new HeadlessWindow, Adopt};
+        FramePacer pacer;
+        std::filesystem::path home;
+        Xli::Value empty; // a project file with empty pages
+        std::string error;
+
+        LoadRun()
+        {
+            // A private data folder whose settings connect no endpoint.
+            home = std::filesystem::temp_directory_path() / ("vantel-bench-load-" + std::to_string(GetProcessId()));
+            std::filesystem::create_directories(home / ApplicationFolderName);
+            Xli::Value config = Xli::Value::MakeOrderedObject();
+            for (int i = 0; i < 5; ++i)
+            {
+                config.Set(UserConfig::ConnectionKey("network_address", i), "");
+                config.Set(UserConfig::ConnectionKey("network_port", i), 0);
+                config.Set(UserConfig::ConnectionKey("network_listen_port", i), 0);
+            }
+            std::ofstream(home / ApplicationFolderName / "config.cfg") << Xli::Json::Write(config);
+            setenv("XDG_DATA_HOME", home.c_str(), 1);
+            setenv("VANTEL_DATA_DIR", VANTEL_DATA_DIR, 0);
+
+            gpu::DeviceOptions options;
+            options.shaderDirectory = GetDataFolder() + "/shaders";
+            try
+            {
+                device = gpu::CreateHeadlessDevice(options);
+            }
+            catch (const std::exception& e)
+            {
+                error = e.what();
+                return;
+            }
+            SetGpuDevice(device);
+            GetRenderContext().SetCommandQueue(device->newCommandQueue());
+            target = std::make_unique<gpu::OffscreenView>(device, Width, Height);
+            renderer = std::make_unique<SceneRenderer>(GetRenderContext(), *target);
+            window->SetViewSize({Width, Height}, {Width, Height});
+
+            app.services = AppServices{&project, &scene, &settings, &system};
+            app.renderer = renderer.get();
+            App::Init(app);
+            App::CreateWindow(app, window.Get());
+            App::RegisterSerializableClasses(app);
+            App::ParseCommandLine({}, app);
+            app.frame.splashStart = -100.0; // past the splash screen
+            NewProject();
+            empty = Project::GetCurrent()->Serialize();
+        }
+
+        // A project file whose first page holds the widget nodes.
+        std::string Write(const std::string& name, const Xli::Value& widgets)
+        {
+            Xli::Value file = Xli::Json::Parse(Xli::Json::Write(empty));
+            file["root"]["children"][0]["children"][0].Set("children", widgets);
+            const std::string path = (home / name).string();
+            Xli::File::WriteAllText(path, Xli::Json::Write(file));
+            return path;
+        }
+
+        void Frame() { SubmitFrame(app, GetRenderContext(), *target, pacer); }
+    };
+
+    LoadRun& Run()
+    {
+        static LoadRun* run = new LoadRun; // lives until exit, like the application's records
+        return *run;
+    }
+
+    Xli::Value Node(int type, float x, float y, float w, float h)
+    {
+        Xli::Value node = Xli::Value::MakeObject();
+        node.Set("type", Xli::Value(type));
+        Xli::Value bounds = Xli::Value::MakeArray();
+        for (float c : {x, y, x + w, y + h})
+            bounds.Append(Xli::Value(double(c)));
+        node.Set("bounds", bounds);
+        node.Set("visible", Xli::Value(true));
+        node.Set("enabled", Xli::Value(true));
+        node.Set("properties", Xli::Value::MakeObject());
+        return node;
+    }
+
+    // state.range(0) buttons; range(1) 1: one shared address, 0: one each.
+    void BM_LoadButtons(benchmark::State& state)
+    {
+        LoadRun& run = Run();
+        if (!run.error.empty())
+        {
+            state.SkipWithError(run.error.c_str());
+            return;
+        }
+        const int count = int(state.range(0));
+        const bool shared = state.range(1) != 0;
+        Xli::Value widgets = Xli::Value::MakeArray();
+        for (int i = 0; i < count; ++i)
+        {
+            Xli::Value node = Node(TypeId::Button, float(i % 40) * 45.0f, float(i / 40 % 20) * 45.0f, 40, 40);
+            node["properties"].Set(std::to_string(0x20000),
+                                   Xli::Value(shared ? std::string("/shared") : "/button/" + std::to_string(i)));
+            widgets.Append(node);
+        }
+        const std::string path = run.Write("load.plt", widgets);
+        for (auto _ : state)
+        {
+            if (!LoadProjectFile(path, true))
+                state.SkipWithError("the project did not load");
+        }
+        state.SetLabel(shared ? "one shared address" : "distinct addresses");
+        state.SetItemsProcessed(int64_t(state.iterations()) * count);
+        NewProject();
+    }
+    BENCHMARK(BM_LoadButtons)
+        ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(2)
+        ->UseRealTime();
+
+    // A copy of every button of a loaded page pasted onto the next page, then
+    // the paste undone: state.range(0) buttons on one shared address.
+    void BM_PasteAndUndo(benchmark::State& state)
+    {
+        LoadRun& run = Run();
+        if (!run.error.empty())
+        {
+            state.SkipWithError(run.error.c_str());
+            return;
+        }
+        const int count = int(state.range(0));
+        Xli::Value widgets = Xli::Value::MakeArray();
+        for (int i = 0; i < count; ++i)
+        {
+            Xli::Value node = Node(TypeId::Button, float(i % 40) * 45.0f, float(i / 40 % 20) * 45.0f, 40, 40);
+            node["properties"].Set(std::to_string(0x20000), Xli::Value("/shared"));
+            widgets.Append(node);
+        }
+        if (!LoadProjectFile(run.Write("paste.plt", widgets), true))
+            state.SkipWithError("the project did not load");
+        WorkSpaceManager* manager = Project::GetCurrent()->GetRoot()->GetWorkSpaceManager();
+        WorkSpace* from = manager->GetPage(0);
+        WorkSpace* to = manager->GetPage(1);
+        from->SelectAll();
+        from->Copy();
+        for (auto _ : state)
+        {
+            to->Paste();
+            to->Undo();
+            Project::GetCurrent()->GetRoot()->FlushRemovedChildren();
+        }
+        state.SetItemsProcessed(int64_t(state.iterations()) * count);
+        NewProject();
+    }
+    BENCHMARK(BM_PasteAndUndo)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseRealTime();
+
+    // state.range(0): bytes of the label's text (0: a short caption).
+    void BM_FrameWithLabel(benchmark::State& state)
+    {
+        LoadRun& run = Run();
+        if (!run.error.empty())
+        {
+            state.SkipWithError(run.error.c_str());
+            return;
+        }
+        const size_t bytes = size_t(state.range(0));
+        std::string text = "Title";
+        if (bytes)
+        {
+            text.clear();
+            text.reserve(bytes);
+            while (text.size() < bytes)
+                text += "The quick brown fox jumps over the lazy dog. ";
+        }
+        Xli::Value widgets = Xli::Value::MakeArray();
+        Xli::Value label = Node(TypeId::Label, 100, 100, 800, 200);
+        label["properties"].Set(std::to_string(0x10000), Xli::Value(text));
+        widgets.Append(label);
+        for (int i = 0; i < 20; ++i)
+            widgets.Append(Node(TypeId::Button, 100 + float(i) * 80, 400, 70, 70));
+        const std::string path = run.Write("label.plt", widgets);
+        if (!LoadProjectFile(path, true))
+            state.SkipWithError("the project did not load");
+        for (int i = 0; i < 3; ++i)
+            run.Frame();
+        state.SetLabel(run.device->name() + (bytes ? " 10 MB label" : " short label"));
+        for (auto _ : state)
+            run.Frame();
+        NewProject();
+    }
+    BENCHMARK(BM_FrameWithLabel)->Arg(0)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+}
+
+BENCHMARK_MAIN();

@@ -1,8 +1,9 @@
 #pragma once
 
-// The single frame clock. The frame routine samples it once per frame; every
-// Update and every animation reads the same sampled value, so all of a frame's
-// motion uses one time base. Tests inject times with Set.
+// The single frame clock. The frame routine samples it once per frame and
+// sets the frame's time, measured from the application start time; every
+// Update and every animation reads that one value, so all motion uses one
+// time base. Tests inject times with Set.
 
 #include <functional>
 
@@ -11,10 +12,12 @@ namespace Vantel
     class FrameClock
     {
     public:
-        // The time of the current frame, in seconds since start-up.
+        // The time of the current frame: in the application, seconds since
+        // its start time (the value the frame routine hands to Update).
         static double Now();
 
-        // Samples the time source once and makes it the current frame's time.
+        // Reads the time source once, makes the reading the current time and
+        // returns it (the frame routine then sets the time since start).
         static double Sample();
 
         // Makes t the current frame's time (tests, or a front end with its own clock).

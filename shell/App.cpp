@@ -46,6 +46,9 @@ namespace Vantel
     void App::RegisterSerializableClasses(App& app)
     {
         app.startTime = FrameClock::Sample();
+        // What the project made before the first frame records is on the
+        // frames' base too: time since the start time.
+        FrameClock::Set(0.0);
         if (app.services.system)
             app.services.system->RegisterSerializableClasses();
     }

@@ -225,7 +225,7 @@ namespace Vantel
             if (AppScene* scene = app.services.scene; scene && scene->HasRoot())
             {
                 scene->FlushRemovedChildren();
-                scene->Update(app.frame.frameTime - app.startTime);
+                scene->Update(FrameClock::Now());
             }
 
             if (app.renderer)
@@ -257,7 +257,11 @@ namespace Vantel
         app.frame.frameTime = now;
         app.publishedFrameTime.exchange(now);
 
+        // The frame's one time base: seconds since the start time. Update
+        // gets it, and every time a widget records during the frame (a touch,
+        // a send, a robot's or the curtain's start) reads it from the clock.
         const double sinceStart = now - app.startTime;
+        FrameClock::Set(sinceStart);
         const double t = app.frame.splashStart ? sinceStart - *app.frame.splashStart : 0.0;
         if (app.frame.splashStart && t >= SplashDuration)
             NormalFrame(app);

@@ -19,6 +19,8 @@
 #include "shell/Window.h"
 #include "tests/widgets/ProjectTestSupport.h"
 
+#include <functional>
+
 namespace VantelTest
 {
     // The shell's project commands over the project file functions.
@@ -89,20 +91,30 @@ namespace VantelTest
 
         Handler* GetHandler() { return static_cast<Handler*>(window->GetEventHandler()); }
 
-        // A saved project with one button on page 1, released again.
-        std::string SaveButtonProject(const std::string& name, const std::string& address)
+        // A button placed on a page the way loading does.
+        static Shared<Editable::Button> PlaceButton(WorkSpace& page, const Rect& bounds)
+        {
+            auto button = New<Editable::Button>();
+            button->SetBounds(bounds);
+            button->SetParent(&page);
+            page.AddChild(button);
+            return button;
+        }
+
+        // A saved project with one button on page 1, released again; `more`
+        // may set further properties of the button and fill other pages.
+        std::string SaveButtonProject(const std::string& name, const std::string& address,
+                                      const std::function<void(Editable::Button&)>& more = {})
         {
             UserConfig::Instance()->unsaved = false;
             EXPECT_TRUE(NewProject());
-            WorkSpace* page = Manager()->GetPage(0);
-            auto button = New<Editable::Button>();
-            button->SetBounds(Rect(100, 100, 300, 220));
-            button->SetParent(page);
-            page->AddChild(button);
+            Shared<Editable::Button> button = PlaceButton(*Manager()->GetPage(0), Rect(100, 100, 300, 220));
             button->SetProperty(Property::OscAddress, Xli::Value(address), ChangeSource::User);
             button->SetProperty(Property::MidiCh, Xli::Value("1"), ChangeSource::User);
             button->SetProperty(Property::MidiNote, Xli::Value("60"), ChangeSource::User);
             button->SetProperty(Property::Text, Xli::Value("PLAY"), ChangeSource::User);
+            if (more)
+                more(*button);
             const std::string path = PathOf(name);
             EXPECT_TRUE(SaveProjectFile(path));
             CloseProject();

@@ -11,6 +11,13 @@ namespace Vantel
 {
     InterpolationRobot::InterpolationRobot() : Widget(nullptr, 0.0f, 0.0f, 64.0f, 64.0f) {}
 
+    void InterpolationRobot::Cancel()
+    {
+        paused_ = true;
+        if (RootWidget* root = GetRootWidget())
+            root->RemoveChild(Shared<Widget>(this));
+    }
+
     InterpolationRobotT<float>::InterpolationRobotT(const Shared<SerializableObject>& owner, float* target,
                                                      Easing easing, float from, float to, double duration,
                                                      double delay)

@@ -24,6 +24,9 @@ namespace Vantel
         bool IsPaused() const { return paused_; }
         void SetPaused(bool paused) { paused_ = paused; }
         bool IsDone() const { return done_; }
+        // Stops the animation for good: paused, and no longer a child of the
+        // root widget, so its completion never fires.
+        void Cancel();
 
         // Records the current frame time and joins the root widget's children.
         virtual void Start() = 0;

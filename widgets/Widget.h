@@ -110,6 +110,9 @@ namespace Vantel
         void SetOpacity(float opacity) { opacity_ = opacity; }
         // The widget's opacity field, for animations.
         float* GetOpacityTarget() { return &opacity_; }
+        // The widget's rectangle, for animations that move its edges without
+        // the bounds Event.
+        Rect* GetBoundsTarget() { return &bounds_; }
         float GetEffectiveOpacity() const;
         glm::vec2 GetDockOffset() const { return dockOffset_; }
         void SetDockOffset(glm::vec2 offset) { dockOffset_ = offset; }
@@ -117,6 +120,8 @@ namespace Vantel
         // State.
         virtual bool IsInPanelManager() const;
         virtual bool IsVisible() const;
+        // The widget's own visibility flag, whatever its ancestors'.
+        bool GetVisibleFlag() const { return visible_; }
         virtual void SetVisible(bool visible);
         virtual bool IsEnabled() const { return enabled_; }
         virtual void SetEnabled(bool enabled);

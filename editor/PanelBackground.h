@@ -1,0 +1,13 @@
+#pragma once
+
+// The texture a panel darkens behind itself: the frame drawn so far. Until
+// the frame keeps one, this is a 1 x 1 black texture, so a panel always has
+// something bound and simply darkens what lies under it.
+
+namespace Vantel
+{
+    class GLTexture;
+
+    // Never null.
+    GLTexture* GetPanelBackgroundTexture();
+}

@@ -204,37 +204,55 @@ void Osc::Dispatch(std::string_view address, const Xli::Value& value)
         it->second.Invoke(it->first, value);
 }
 
+void Osc::EnqueueLocked(const char* data, std::size_t size)
+{
+    if (queue_.Push(data, size))
+        queued_.store(true, std::memory_order_release);
+    else
+        ++dropped_;
+}
+
 void Osc::EnqueuePacket(const char* data, std::size_t size)
 {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
-    if (queue_.size() >= MaxQueuedPackets)
-        return;
-    std::vector<char> block;
-    if (!spare_.empty()) {
-        block = std::move(spare_.back());
-        spare_.pop_back();
-    }
-    block.assign(data, data + size);
-    queue_.push_back(std::move(block));
+    std::lock_guard guard(lock_);
+    EnqueueLocked(data, size);
+}
+
+std::uint64_t Osc::DroppedPackets() const
+{
+    std::lock_guard guard(lock_);
+    return dropped_;
+}
+
+std::size_t Osc::ReservedQueueBytes() const
+{
+    std::lock_guard guard(lock_);
+    return queue_.ReservedBytes() + spare_.ReservedBytes();
 }
 
 void Osc::DispatchPackets()
 {
-    // Held until the end: handlers run under the endpoint's lock; it is
-    // recursive, so a handler may send on this endpoint.
-    std::lock_guard<std::recursive_mutex> guard(lock_);
-    while (!queue_.empty()) {
-        std::vector<char> block = std::move(queue_.front());
-        queue_.pop_front();
+    // Nothing queued: the receive thread's lock is left alone.
+    if (!queued_.load(std::memory_order_acquire))
+        return;
+    // A handler may call this again (a nested event loop): it then finds the
+    // spare block moved out and works on a block of its own.
+    OscPacketQueue batch = std::move(spare_);
+    {
+        std::lock_guard guard(lock_);
+        queue_.Swap(batch);
+        queued_.store(false, std::memory_order_relaxed);
+    }
+    batch.ForEach([this](const char* data, std::size_t size) {
         try {
-            decoder_->Decode(block.data(), block.size());
+            decoder_->Decode(data, size);
         } catch (...) {
             // A malformed datagram or a failing handler loses the rest of
             // this datagram only.
         }
-        if (spare_.size() < 1024)
-            spare_.push_back(std::move(block));
-    }
+    });
+    batch.Clear();
+    spare_ = std::move(batch);
 }
 
 void Osc::ReceiveThread()
@@ -270,11 +288,11 @@ void Osc::ReceiveThread()
                 return; // nothing more now, or a refused earlier send
             }
             {
-                std::lock_guard<std::recursive_mutex> guard(lock_);
+                std::lock_guard guard(lock_);
                 for (int i = 0; i < got; ++i) {
                     if (msgs[i].msg_hdr.msg_flags & MSG_TRUNC)
                         continue; // larger than any datagram we accept
-                    EnqueuePacket(static_cast<const char*>(iov[i].iov_base), msgs[i].msg_len);
+                    EnqueueLocked(static_cast<const char*>(iov[i].iov_base), msgs[i].msg_len);
                 }
             }
             if (got < Batch)

@@ -3,11 +3,13 @@
 // destination host and send port, a receive socket on the listen port, a
 // receive thread that queues each datagram, and the handlers registered per
 // exact OSC address. The main thread drains the queue once per frame with
-// DispatchPackets, which decodes the first argument of every message (also
-// inside bundles) and calls the handlers of its address.
+// DispatchPackets, which takes the whole queue under the lock and then, outside
+// it, decodes the first argument of every message (also inside bundles) and
+// calls the handlers of its address.
 
 #include "messaging/EventList.h"
 #include "messaging/OscDecoder.h"
+#include "messaging/OscPacketQueue.h"
 #include "messaging/OscSocket.h"
 
 #include "kit/String.h"
@@ -15,7 +17,7 @@
 
 #include <atomic>
 #include <cstddef>
-#include <deque>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -62,9 +64,10 @@ public:
     static constexpr int EndpointCount = 5;
     // Datagrams larger than this are dropped whole.
     static constexpr std::size_t MaxDatagramSize = 4098;
-    // Datagrams waiting beyond this many are dropped, so a flood while the main
-    // thread is held up cannot exhaust memory.
-    static constexpr std::size_t MaxQueuedPackets = 65536;
+    // Datagrams waiting beyond this many, or beyond this many bytes, are
+    // dropped, so a flood while the main thread is held up cannot exhaust memory.
+    static constexpr std::size_t MaxQueuedPackets = OscPacketQueue::MaxPackets;
+    static constexpr std::size_t MaxQueuedBytes = OscPacketQueue::MaxBytes;
 
     enum ErrorFlag : int {
         ErrorListenPort = 1,     // the listen port (or a socket) failed to open
@@ -115,13 +118,22 @@ public:
     // Calls the handlers of exactly this address (no pattern matching).
     void Dispatch(std::string_view address, const Xli::Value& value);
 
-    // Main thread, once per frame: decodes and dispatches every queued datagram
-    // under the endpoint's lock. A malformed datagram, or the rest of one whose
-    // handler threw, is dropped; later datagrams are still dispatched.
+    // Main thread, once per frame: takes every queued datagram under the
+    // endpoint's lock, then decodes and dispatches them without it, so the
+    // receive thread keeps queueing meanwhile (what arrives meanwhile waits
+    // for the next call). A malformed datagram, or the rest of one whose
+    // handler threw, is dropped; later datagrams are still dispatched. The
+    // memory of a large queue is returned once it is dispatched.
     void DispatchPackets();
 
-    // Queues a copy of one received datagram (called by the receive thread).
+    // Queues a copy of one received datagram (called by the receive thread);
+    // dropped and counted when the queue is full.
     void EnqueuePacket(const char* data, std::size_t size);
+
+    // Datagrams dropped so far because the queue was full.
+    std::uint64_t DroppedPackets() const;
+    // The memory the queue holds, in use or kept for the next datagrams.
+    std::size_t ReservedQueueBytes() const;
 
     OscErrorState GetErrorState() const { return error_; }
     const OscSettings& GetSettings() const { return settings_; }
@@ -136,6 +148,7 @@ private:
 
     bool IsLive() const;
     void ConnectWith(const OscSettings& settings);
+    void EnqueueLocked(const char* data, std::size_t size);
     void ReceiveThread();
     void SetError(int flag, int port = 0);
 
@@ -162,9 +175,12 @@ private:
     // a new address never moves the list being invoked.
     OscHandlerMap handlers_;
 
-    mutable std::recursive_mutex lock_; // guards queue_ and spare_
-    std::deque<std::vector<char>> queue_;
-    std::vector<std::vector<char>> spare_;
+    mutable std::mutex lock_; // guards queue_ and dropped_
+    OscPacketQueue queue_;
+    std::uint64_t dropped_ = 0;
+    std::atomic<bool> queued_{false}; // queue_ holds a datagram
+    // The block the last drain emptied, swapped in at the next one (main thread only).
+    OscPacketQueue spare_;
 
     std::unique_ptr<OscDecoder> decoder_;
 };

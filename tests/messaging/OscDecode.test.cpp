@@ -218,11 +218,22 @@ TEST(OscDispatch, RemovedHandlerIsNotCalledAndOthersStay)
     EXPECT_EQ(log, "bc");
 }
 
-// A flood while frames are held up is bounded: datagrams beyond the queue's
-// limit are dropped, the queued ones are all dispatched, in order.
-TEST(OscDispatch, QueueIsBoundedUnderAFlood)
+// A flood while frames are held up is bounded in datagrams and in bytes:
+// datagrams beyond either limit are dropped and counted, the queued ones are
+// all dispatched, in order, and a later datagram is accepted again.
+struct FloodCase {
+    const char* name;
+    std::size_t padding; // bytes of string argument after the int
+    long accepted;       // how many of the flood are dispatched
+    friend void PrintTo(const FloodCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OscFlood : public ::testing::TestWithParam<FloodCase> {};
+
+TEST_P(OscFlood, IsBoundedAndCountedAndTheNextArrives)
 {
     Osc* osc = Osc::Get(1);
+    const FloodCase& c = GetParam();
     int owner = 0;
     long calls = 0;
     int last = -1;
@@ -232,19 +243,35 @@ TEST(OscDispatch, QueueIsBoundedUnderAFlood)
         last = v.ToInt();
         ++calls;
     });
-    for (int i = 0; i < int(Osc::MaxQueuedPackets) + 100; ++i) {
-        const std::string d = Message("/flood", ",i", U32(uint32_t(i)));
+    auto datagram = [&](int i) { return Message("/flood", ",is", U32(uint32_t(i)) + Str(std::string(c.padding, 'p'))); };
+    const std::uint64_t droppedBefore = osc->DroppedPackets();
+    const long sent = c.accepted + 100;
+    for (int i = 0; i < sent; ++i) {
+        const std::string d = datagram(i);
         osc->EnqueuePacket(d.data(), d.size());
     }
     osc->DispatchPackets();
-    EXPECT_EQ(calls, long(Osc::MaxQueuedPackets));
+    EXPECT_EQ(calls, c.accepted);
     EXPECT_TRUE(ordered);
-    const std::string d = Message("/flood", ",i", U32(uint32_t(last + 1)));
+    EXPECT_EQ(osc->DroppedPackets() - droppedBefore, 100u);
+    const std::string d = datagram(last + 1);
     osc->EnqueuePacket(d.data(), d.size());
     osc->DispatchPackets();
-    EXPECT_EQ(calls, long(Osc::MaxQueuedPackets) + 1);
+    EXPECT_EQ(calls, c.accepted + 1);
     osc->RemoveHandler("/flood", &owner, 1);
 }
+
+// "/flood" ",is" and the int take 16 bytes, the string its text plus one
+// zero byte padded to four.
+constexpr long ByteCapped(std::size_t padding)
+{
+    return long(Osc::MaxQueuedBytes / Vantel::OscPacketQueue::StoredSize(16 + ((padding + 4) & ~std::size_t(3))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, OscFlood,
+                         ::testing::Values(FloodCase{"SmallDatagramsByCount", 0, long(Osc::MaxQueuedPackets)},
+                                           FloodCase{"LargeDatagramsByBytes", 4000, ByteCapped(4000)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OscEndpoints, FiveEndpointsByIndex)
 {

@@ -90,3 +90,67 @@ TEST_F(FrameDrains, EndpointsThenMidiThenInputEvents)
                                                   "midi note 64", "route event 2 key 81 at 0,0 p0",
                                                   "root-size 800x600", "flush", "update 5.5"}));
 }
+
+// While no frame drains (the splash runs, or a message box is open and asks
+// for frames), a flood fills an endpoint's queue only to its byte limit; the
+// next normal frame dispatches what was kept and returns the memory.
+struct HeldFrames
+{
+    const char* name;
+    bool messageBox; // else the splash
+    friend void PrintTo(const HeldFrames& h, std::ostream* os) { *os << h.name; }
+};
+
+class FrameDrainsHeld : public FrameDrains, public ::testing::WithParamInterface<HeldFrames>
+{
+};
+
+TEST_P(FrameDrainsHeld, FloodIsCappedInBytesAndItsMemoryReturned)
+{
+    Osc* osc = Osc::Get(3);
+    long calls = 0;
+    osc->AddHandler("/x", this, 1, [&](Osc*, const Xli::String&, const Xli::Value&) { ++calls; });
+    // Large datagrams: the byte limit is reached long before the datagram limit.
+    // "/x" ",fs" 1.0 and a string of 3999 letters (with its zero byte, 4000).
+    const std::string datagram = std::string("/x\0\0,fs\0\x3f\x80\0\0", 12) + std::string(3999, 'p') + '\0';
+    const std::uint64_t droppedBefore = osc->DroppedPackets();
+    const long sent = long(Osc::MaxQueuedBytes / datagram.size()) + 50;
+    auto flood = [&] {
+        for (long i = 0; i < sent; ++i)
+            osc->EnqueuePacket(datagram.data(), datagram.size());
+        FrameAt(now + 0.1); // held: nothing is drained
+    };
+
+    struct BoxUi : ScriptedPlatformUi
+    {
+        std::function<void()> whileOpen;
+        int MessageBox(Win* parent, const std::string& title, const std::string& text, int kind) override
+        {
+            whileOpen();
+            return ScriptedPlatformUi::MessageBox(parent, title, text, kind);
+        }
+    } ui;
+    ui.whileOpen = flood;
+    ScopedPlatformUi installed(ui);
+    if (GetParam().messageBox) {
+        FrameAt(PassSplash());
+        ui.QueueAnswer(0);
+        MessageBox(nullptr, "t", "x", MessageBoxKind::Ok);
+    } else {
+        FrameAt(1.5);
+        flood();
+    }
+    EXPECT_EQ(calls, 0);
+    const long kept = long(sent - (osc->DroppedPackets() - droppedBefore));
+    EXPECT_LT(kept, sent);
+    EXPECT_GE(osc->ReservedQueueBytes(), std::size_t(kept) * datagram.size());
+    EXPECT_LE(osc->ReservedQueueBytes(), 2 * Osc::MaxQueuedBytes);
+
+    FrameAt(PassSplash() + 1.0);
+    EXPECT_EQ(calls, kept);
+    EXPECT_LE(osc->ReservedQueueBytes(), OscPacketQueue::KeepBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, FrameDrainsHeld,
+                         ::testing::Values(HeldFrames{"Splash", false}, HeldFrames{"MessageBox", true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 
 #include "platform/os/Platform.h"
 
+#include <atomic>
+
 namespace Vantel
 {
     namespace
@@ -9,7 +11,8 @@ namespace Vantel
         struct ClockState
         {
             std::function<double()> source;
-            double now = 0.0;
+            // Read by other threads too (the video sources' receive threads).
+            std::atomic<double> now{0.0};
         };
 
         ClockState& State()
@@ -19,18 +22,19 @@ namespace Vantel
         }
     }
 
-    double FrameClock::Now() { return State().now; }
+    double FrameClock::Now() { return State().now.load(); }
 
     double FrameClock::Sample()
     {
         ClockState& s = State();
         // The program's one monotonic clock, so frame times and every other
         // reading of SecondsSinceStart share a start instant.
-        s.now = s.source ? s.source() : SecondsSinceStart();
-        return s.now;
+        const double t = s.source ? s.source() : SecondsSinceStart();
+        s.now.store(t);
+        return t;
     }
 
-    void FrameClock::Set(double t) { State().now = t; }
+    void FrameClock::Set(double t) { State().now.store(t); }
 
     void FrameClock::SetSource(std::function<double()> source) { State().source = std::move(source); }
 }

@@ -13,7 +13,8 @@ namespace Vantel
     {
     public:
         // The time of the current frame: in the application, seconds since
-        // its start time (the value the frame routine hands to Update).
+        // its start time (the value the frame routine hands to Update). Any
+        // thread may read it; the main thread sets it.
         static double Now();
 
         // Reads the time source once, makes the reading the current time and

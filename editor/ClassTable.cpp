@@ -5,6 +5,7 @@
 #include "controls/Dial.h"
 #include "controls/Label.h"
 #include "controls/Matrix.h"
+#include "controls/NDI.h"
 #include "controls/Piano.h"
 #include "controls/Slider.h"
 #include "controls/XYPad.h"
@@ -34,8 +35,8 @@ namespace Vantel
             RegisterClass<WorkSpace>(TypeId::WorkSpace);
         }
 
-        // The widget palette lists these in this order. Image (328), shader
-        // view (329) and network video (331) take their places once built.
+        // The widget palette lists these in this order. Image (328) and
+        // shader view (329) take their places once built.
         void RegisterWidgets()
         {
             RegisterClass<Editable::Button>(TypeId::Button);
@@ -47,6 +48,7 @@ namespace Vantel
             RegisterClass<Editable::MatrixOfButtons>(TypeId::MatrixOfButtons);
             RegisterClass<Editable::Container>(TypeId::Container);
             RegisterClass<Editable::Piano>(TypeId::Piano);
+            RegisterClass<Editable::NDI>(TypeId::NDI);
         }
 
         void RegisterTransitions()

@@ -8,7 +8,6 @@
 #include "shell/Window.h"
 #include "shell/Win.h"
 
-#include <atomic>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -70,8 +69,6 @@ namespace Vantel
         glm::vec2 screenSize{0.0f}; // the drawable size in pixels
         double startTime = 0.0;     // frame clock reading at start-up
         FrameState frame;
-        // The frame time for threads other than the main one.
-        std::atomic<double> publishedFrameTime{0.0};
     };
 
     // Publishes the application record (null allowed) and returns it.

@@ -1,5 +1,6 @@
 #include "shell/AppBindings.h"
 
+#include "controls/NDISource.h"
 #include "core/ClassRegistry.h"
 #include "core/Resource.h"
 #include "core/UserConfig.h"
@@ -43,7 +44,7 @@ namespace Vantel
             TextRenderer::Instance().BuildGlyphAtlases();
     }
 
-    void SubsystemServices::ReleaseVideoSources() {}
+    void SubsystemServices::ReleaseVideoSources() { Editable::ReleaseAllNDISources(); }
 
     void SubsystemServices::RegisterSerializableClasses()
     {

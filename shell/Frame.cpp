@@ -255,7 +255,6 @@ namespace Vantel
 
         const double now = FrameClock::Sample();
         app.frame.frameTime = now;
-        app.publishedFrameTime.exchange(now);
 
         // The frame's one time base: seconds since the start time. Update
         // gets it, and every time a widget records during the frame (a touch,

@@ -10,6 +10,7 @@
 #include "render/ShaderContract.h"
 #include "widgets/OscWidget.h"
 
+#include <functional>
 #include <memory>
 
 namespace Vantel
@@ -31,6 +32,17 @@ namespace Vantel
     public:
         virtual ~OptionsControl() = default;
         virtual void SetOptions(const std::vector<Xli::String>& options, int selected) = 0;
+        // Places the options side by side instead of stacked (before SetOptions).
+        virtual void SetHorizontal(bool) {}
+    };
+
+    // Editor controls whose edits are committed (text fields): the handlers
+    // run after each commit.
+    class CommitControl
+    {
+    public:
+        virtual ~CommitControl() = default;
+        virtual void AddCommitHandler(std::function<void()> handler) = 0;
     };
 
     class EditableWidget : public OscWidget

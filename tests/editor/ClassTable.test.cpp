@@ -16,13 +16,13 @@ TEST(ClassTable, RegistersEveryBuiltClassInTableOrder)
     FactoryRegistry& registry = FactoryRegistry::Instance();
 
     // The widget palette's list: the placeable widgets in id order (the
-    // image 328, shader view 329 and network video 331 are not built yet).
+    // image 328 and shader view 329 are not built yet).
     std::vector<int> widgets;
     for (const SerializableObjectFactory* factory : registry.GetWidgetFactories())
         widgets.push_back(factory->GetTypeId());
-    EXPECT_EQ(widgets, (std::vector<int>{320, 321, 322, 323, 324, 325, 326, 327, 330}));
+    EXPECT_EQ(widgets, (std::vector<int>{320, 321, 322, 323, 324, 325, 326, 327, 330, 331}));
 
-    for (int id : {1, 2, 3, 300, 320, 321, 322, 323, 324, 325, 326, 327, 330, 400, 401, 402})
+    for (int id : {1, 2, 3, 300, 320, 321, 322, 323, 324, 325, 326, 327, 330, 331, 400, 401, 402})
     {
         const SerializableObjectFactory* factory = registry.Find(id);
         ASSERT_NE(factory, nullptr) << id;

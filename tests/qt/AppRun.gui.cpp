@@ -11,7 +11,7 @@
 #include "kit/File.h"
 #include "kit/Json.h"
 #include "render/Projection.h"
-#include "tests/qt/GuiSupport.h"
+#include "tests/qt/AppProcess.h"
 #include "widgets/Project.h"
 #include "widgets/ProjectFile.h"
 #include "widgets/WorkSpace.h"
@@ -38,6 +38,7 @@
 #include <memory>
 
 using namespace Vantel;
+using GuiTest::FreeUdpPort;
 using GuiTest::Pump;
 using GuiTest::WaitFor;
 namespace fs = std::filesystem;
@@ -48,39 +49,10 @@ namespace
     const QRect ButtonRect(200, 150, 200, 120);
     const char* ButtonAddress = "/gui/button";
 
-    int FreeUdpPort()
-    {
-        const int s = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t n = sizeof a;
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-        close(s);
-        return ntohs(a.sin_port);
-    }
-
     std::string ReadText(const fs::path& p)
     {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    // The settings of one instance: endpoint A sends to the given port on
-    // loopback and listens on another; B to E stay unconnected.
-    void WriteConfig(const fs::path& dataHome, int sendPort, int listenPort)
-    {
-        Xli::Value file = Xli::Value::MakeOrderedObject();
-        file.Set("confirm_quit", false);
-        for (int i = 0; i < 5; ++i)
-        {
-            file.Set(UserConfig::ConnectionKey("network_address", i), i == 0 ? "127.0.0.1" : "");
-            file.Set(UserConfig::ConnectionKey("network_port", i), i == 0 ? sendPort : 0);
-            file.Set(UserConfig::ConnectionKey("network_listen_port", i), i == 0 ? listenPort : 0);
-        }
-        fs::create_directories(dataHome / ApplicationFolderName);
-        std::ofstream(dataHome / ApplicationFolderName / "config.cfg") << Xli::Json::Write(file);
     }
 
     // The two project files every test uses, made with the application's
@@ -144,18 +116,9 @@ namespace
         return box;
     }
 
-    class AppRun : public ::testing::Test
+    class AppRun : public GuiTest::AppProcessTest
     {
     protected:
-        static void SetUpTestSuite()
-        {
-            static int argc = 1;
-            static char name[] = "test";
-            static char* argv[] = {name, nullptr};
-            if (!QGuiApplication::instance())
-                new QGuiApplication(argc, argv);
-        }
-
         void SetUp() override
         {
             if (!GuiTest::HasDisplay())
@@ -168,119 +131,6 @@ namespace
             qputenv("XDG_DATA_HOME", (root_ / "builder").string().c_str());
             qputenv("HOME", (root_ / "home").string().c_str());
             WriteProjects(buttonProject_, emptyProject_);
-        }
-
-        void TearDown() override
-        {
-            for (auto& p : processes_)
-                if (p->state() != QProcess::NotRunning)
-                {
-                    p->kill();
-                    p->waitForFinished(5000);
-                }
-        }
-
-        struct Instance
-        {
-            QProcess* process = nullptr;
-            QString window; // X window id of the main window
-        };
-
-        // Starts the application on the project with its own data folder and
-        // waits until its main window is mapped and the splash is over.
-        Instance Start(const std::string& name, const fs::path& project, int sendPort = 0, int listenPort = 0,
-                       const QStringList& extraEnvironment = {})
-        {
-            Instance instance;
-            const fs::path data = root_ / name;
-            WriteConfig(data, sendPort, listenPort);
-            auto process = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("XDG_DATA_HOME", QString::fromStdString(data.string()));
-            env.insert("HOME", QString::fromStdString((root_ / "home").string()));
-            env.insert("QT_QPA_PLATFORM", "xcb");
-            env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
-            env.insert("VANTEL_DATA_DIR", VANTEL_DATA_DIR);
-            for (const QString& entry : extraEnvironment)
-                env.insert(entry.section('=', 0, 0), entry.section('=', 1));
-            process->setProcessEnvironment(env);
-            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            process->start(VANTEL_APP, {QString::fromStdString(project.string())});
-            EXPECT_TRUE(process->waitForStarted(10000));
-            instance.process = process.get();
-            processes_.push_back(std::move(process));
-
-            // The GL surface: the smaller of the application's two windows
-            // (the main window holds it below the menu bar).
-            const QString pid = QString::number(instance.process->processId());
-            EXPECT_TRUE(WaitFor(
-                [&] {
-                    QProcess search;
-                    search.start("xdotool", {"search", "--onlyvisible", "--pid", pid});
-                    search.waitForFinished(5000);
-                    const QStringList ids = QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-                    if (ids.size() < 2)
-                        return false;
-                    int smallest = 1 << 30;
-                    for (const QString& id : ids)
-                    {
-                        const int height = WindowGeometry(id.trimmed()).height();
-                        if (height > 0 && height < smallest)
-                        {
-                            smallest = height;
-                            instance.window = id.trimmed();
-                        }
-                    }
-                    return !instance.window.isEmpty();
-                },
-                20000));
-            // The splash screen lasts five seconds from the first frame.
-            Pump(6500);
-            return instance;
-        }
-
-        QImage Screenshot(const Instance& instance, const std::string& name)
-        {
-            const QString file = QString::fromStdString((fs::path(VANTEL_ARTIFACTS_DIR) / name).string());
-            QProcess grab;
-            grab.start("import", {"-window", instance.window, file});
-            EXPECT_TRUE(grab.waitForFinished(20000));
-            return QImage(file);
-        }
-
-        static QRect WindowGeometry(const QString& window)
-        {
-            QProcess geometry;
-            geometry.start("xdotool", {"getwindowgeometry", "--shell", window});
-            geometry.waitForFinished(5000);
-            int x = 0, y = 0, w = 0, h = 0;
-            for (const QString& line : QString::fromUtf8(geometry.readAllStandardOutput()).split('\n'))
-            {
-                if (line.startsWith("X="))
-                    x = line.mid(2).toInt();
-                if (line.startsWith("Y="))
-                    y = line.mid(2).toInt();
-                if (line.startsWith("WIDTH="))
-                    w = line.mid(6).toInt();
-                if (line.startsWith("HEIGHT="))
-                    h = line.mid(7).toInt();
-            }
-            return QRect(x, y, w, h);
-        }
-
-        // Screenshots until one shows what is expected (the first frames
-        // after the splash may come late on a loaded machine); the last one.
-        QImage WaitForPicture(const Instance& instance, const std::string& name,
-                              const std::function<bool(const QImage&)>& expected)
-        {
-            QImage shot;
-            WaitFor(
-                [&] {
-                    shot = Screenshot(instance, name);
-                    return !shot.isNull() && expected(shot);
-                },
-                20000);
-            return shot;
         }
 
         static bool LooksLikeTheButton(const QRect& box)
@@ -297,32 +147,9 @@ namespace
             return shot.isNull() ? QRect() : BrightBox(shot, 0);
         }
 
-        bool XDo(const QStringList& args) { return GuiTest::XDo(args); }
-
-        // A visible window whose title contains the text; empty when none.
-        static QString FindWindow(const QString& title)
-        {
-            QProcess search;
-            search.start("xdotool", {"search", "--onlyvisible", "--name", title});
-            search.waitForFinished(5000);
-            return QString::fromUtf8(search.readAllStandardOutput()).split('\n').value(0).trimmed();
-        }
-
-        bool Focus(const Instance& instance)
-        {
-            return XDo({"windowfocus", "--sync", instance.window}) && (Pump(200), true);
-        }
-
-        bool ClickAt(const Instance& instance, QPoint inWindow)
-        {
-            return XDo({"mousemove", "--window", instance.window, QString::number(inWindow.x()),
-                        QString::number(inWindow.y())}) &&
-                   XDo({"click", "1"});
-        }
 
         QTemporaryDir dir_;
-        fs::path root_, buttonProject_, emptyProject_;
-        std::vector<std::unique_ptr<QProcess>> processes_;
+        fs::path buttonProject_, emptyProject_;
     };
 
     TEST_F(AppRun, StartsOnTheGivenProjectAndDrawsIt)

@@ -406,8 +406,7 @@ TEST_F(HostileProjectTest, UnknownWidgetNodesAreKeptAsRead)
     const std::vector<Value> kept = {
         unknown(399, "\"future\": {\"nested\": [1, 2, {\"deep\": null}]}, \"children\": [{\"type\": 398}]"),
         unknown(328, "\"children\": []"),
-        unknown(329, "\"shader\": \"void main() {}\""),
-        unknown(331, "\"bounds\": \"not bounds\""),
+        unknown(329, "\"shader\": \"void main() {}\", \"bounds\": \"not bounds\""),
     };
     auto texts = [](const Value& list) {
         std::vector<std::string> out;

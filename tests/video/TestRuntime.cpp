@@ -4,7 +4,9 @@
 // frame number in white and black cells along the bottom. The picture size
 // and frame rate come from VANTEL_TEST_VIDEO_SIZE ("WIDTHxHEIGHT", default
 // 320x180) and VANTEL_TEST_VIDEO_RATE (frames a second, default 30).
-// Built with VANTEL_TEST_RUNTIME_INCOMPLETE it lacks the capture entry point.
+// When VANTEL_TEST_VIDEO_COUNT_FILE names a file, the number of frames sent
+// so far is written to it after each one. Built with
+// VANTEL_TEST_RUNTIME_INCOMPLETE it lacks the capture entry point.
 
 #include "platform/video/Sdk.h"
 #include "tests/video/TestBars.h"
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -108,6 +111,8 @@ extern "C"
         video->data = new uint8_t[size_t(width) * size_t(height) * 4];
         video->timecode = r->frame;
         testbars::Paint(video->data, width, height, r->frame++);
+        if (const char* count = std::getenv("VANTEL_TEST_VIDEO_COUNT_FILE"); count && *count)
+            std::ofstream(count, std::ios::trunc) << r->frame << "\n";
         return sdk::FrameVideo;
     }
 #endif

@@ -221,10 +221,18 @@ namespace Vantel
     {
         std::vector<PendingGlyph> batch = std::move(pending_);
         pending_.clear();
-        for (PendingGlyph& glyph : batch)
+        std::vector<msdf::GlyphJob> jobs(batch.size());
+        for (size_t i = 0; i < batch.size(); ++i)
         {
-            msdf::Bitmap3f field(CellSize, CellSize);
-            if (!msdf::generateGlyphField(glyph.shape, field))
+            jobs[i].shape = std::move(batch[i].shape);
+            jobs[i].field = msdf::Bitmap3f(CellSize, CellSize);
+        }
+        msdf::generateGlyphFields(jobs);
+        for (size_t i = 0; i < batch.size(); ++i)
+        {
+            const PendingGlyph& glyph = batch[i];
+            const msdf::Bitmap3f& field = jobs[i].field;
+            if (!jobs[i].ok)
                 continue; // an invalid outline keeps its layer empty
             ++generated_;
             // With a cache the saved file is the only way into the texture,

@@ -44,7 +44,9 @@ namespace Vantel
     public:
         static constexpr int CellSize = 160;
         static constexpr int LayerCount = 160;
-        static constexpr int BatchSize = 4;
+        // Glyphs whose fields are made together, one per core; bounds the
+        // fields held at once.
+        static constexpr int BatchSize = 64;
         static constexpr float PixelsPerUnit = 4; // atlas pixels per shape unit (font units / 64)
 
         FontAtlas(const Xli::String& nameOrPath, const FontAtlasOptions& options);

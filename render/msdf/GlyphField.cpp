@@ -2,6 +2,7 @@
 
 #include "render/msdf/EdgeColoring.h"
 #include "render/msdf/ErrorCorrection.h"
+#include "render/msdf/Parallel.h"
 
 namespace msdf {
 
@@ -15,6 +16,14 @@ bool generateGlyphField(Shape& shape, Bitmap3f& bitmap, const FieldParameters& p
     Vector2 threshold(1.001 / (p.projection.scale.x * p.range), 1.001 / (p.projection.scale.y * p.range));
     correctErrors(bitmap, threshold);
     return true;
+}
+
+void generateGlyphFields(std::vector<GlyphJob>& jobs, const FieldParameters& p) {
+    forEachItem(int(jobs.size()), p.threads, [&](int i, int rowThreads) {
+        FieldParameters one = p;
+        one.threads = rowThreads;
+        jobs[size_t(i)].ok = generateGlyphField(jobs[size_t(i)].shape, jobs[size_t(i)].field, one);
+    });
 }
 
 } // namespace msdf

@@ -5,6 +5,7 @@
 #include "render/msdf/Shape.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace msdf {
 
@@ -22,5 +23,18 @@ struct FieldParameters {
 // artefacts (threshold: just over one texel's worth of distance per axis).
 // False, with the bitmap untouched, when the shape does not validate.
 bool generateGlyphField(Shape& shape, Bitmap3f& bitmap, const FieldParameters& parameters = {});
+
+// One glyph to make: its outline in, its field out; ok is false when the
+// outline does not validate (the field then stays as it was).
+struct GlyphJob {
+    Shape shape;
+    Bitmap3f field;
+    bool ok = false;
+};
+
+// generateGlyphField for every job on parameters.threads threads (0: one per
+// core), one glyph per thread; a glyph's rows are shared out only when fewer
+// glyphs than threads remain. The fields are those made one by one.
+void generateGlyphFields(std::vector<GlyphJob>& jobs, const FieldParameters& parameters = {});
 
 } // namespace msdf

@@ -47,6 +47,13 @@ namespace Vantel
         }
         else if (!IsHiding() && GetVisibleFlag())
         {
+            if (!GetRootWidget())
+            {
+                // No root drives animations: nothing could end the fade.
+                OnHide();
+                Widget::SetVisible(false);
+                return;
+            }
             hideFade_ = FadeOut(*this, HideFadeTime);
             hideFade_->Completed.Subscribe(FuncL<SerializableObject*>(this, HideFadeTag, [this](EventSender, SerializableObject*) {
                 hideFade_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/Resource.h"
 #include "core/UserConfig.h"
 #include "editor/ClassTable.h"
+#include "editor/PanelManager.h"
 #include "messaging/Midi.h"
 #include "messaging/Osc.h"
 #include "render/GLFont.h"
@@ -56,6 +57,7 @@ namespace Vantel
             Exit(-1);
         }});
         RegisterClasses();
+        InstallPanelManager();
         UserConfig::Instance()->Load();
         Midi::Get()->Reopen();
     }

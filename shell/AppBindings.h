@@ -33,8 +33,8 @@ namespace Vantel
         void ReleaseVideoSources() override;
 
         // Registers the classes of the project file (core, project, widget
-        // tree, playable controls), loads config.cfg and opens the MIDI ports
-        // it names.
+        // tree, playable controls), gives every new project a panel manager,
+        // loads config.cfg and opens the MIDI ports it names.
         void RegisterSerializableClasses() override;
 
         void DispatchOscPackets(int endpoint) override;

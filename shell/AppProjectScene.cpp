@@ -1,5 +1,6 @@
 #include "shell/AppProjectScene.h"
 
+#include "editor/PanelManager.h"
 #include "widgets/EditorHooks.h"
 #include "widgets/Project.h"
 #include "widgets/RootWidget.h"
@@ -91,6 +92,14 @@ namespace Vantel
     {
         if (auto root = Root())
             root->SetSize({width, height});
+    }
+
+    void ProjectScene::LayoutOverlay(float width, float height)
+    {
+        auto root = Root(); // the project and its manager stay for the call
+        Widget* manager = GetPanelManager();
+        if (root && manager && manager->IsVisible())
+            LayoutDocked(*manager, {width, height});
     }
 
     void ProjectScene::RouteEvent(const WindowEvent& e)

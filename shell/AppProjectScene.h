@@ -35,6 +35,7 @@ namespace Vantel
         void SelectAll() override;
 
         void SetRootSize(float width, float height) override;
+        void LayoutOverlay(float width, float height) override;
         void RouteEvent(const WindowEvent& e) override;
         void FlushRemovedChildren() override;
         void Update(double seconds) override;

@@ -57,6 +57,9 @@ namespace Vantel
 
         // The root widget.
         virtual void SetRootSize(float width, float height) = 0;
+        // Places the overlays for the view size in points: the on-screen
+        // keyboard, and the panel manager's dock layout while it is visible.
+        virtual void LayoutOverlay(float width, float height) = 0;
         virtual void RouteEvent(const WindowEvent& e) = 0;
         virtual void FlushRemovedChildren() = 0;
         virtual void Update(double seconds) = 0;

@@ -229,13 +229,16 @@ namespace Vantel
             }
 
             if (app.renderer)
-            {
                 app.renderer->DrawScene();
-                // The overlays are laid out in points at scale 1.
-                const glm::vec2 overlay = GetProjection(app.frame.projection, false);
-                app.frame.layoutSize = overlay;
-                const bool hint = app.services.scene && app.services.scene->HasRoot() &&
-                                  !app.services.scene->HasWidgets();
+            // The overlays are laid out in points at scale 1.
+            const glm::vec2 overlay = GetProjection(app.frame.projection, false);
+            app.frame.layoutSize = overlay;
+            AppScene* scene = app.services.scene;
+            if (scene && scene->HasRoot())
+                scene->LayoutOverlay(overlay.x, overlay.y);
+            if (app.renderer)
+            {
+                const bool hint = scene && scene->HasRoot() && !scene->HasWidgets();
                 app.renderer->DrawOverlay(ScreenPixels(app), overlay, hint);
             }
         }

@@ -15,7 +15,7 @@ namespace
         void SetUp() override
         {
             EditorProjectTest::SetUp();
-            panel = Attach(Manager(), New<Panel>(&Manager(), 6));
+            panel = Attach(Manager(), New<Panel>(&Manager(), Panel::Kept)); // not moved by the layout
             panel->SetBounds(Rect(100, 100, 400, 400));
             Step();
         }
@@ -92,6 +92,7 @@ TEST_F(PanelTest, AnimatedResizeMovesOnlyTheRightAndBottomEdgesWithoutTheBoundsE
 TEST_F(PanelTest, ThePanelNodeHasItsAnchorAndNoChildren)
 {
     AddProbe();
+    panel->SetAnchor(6);
     const Xli::Value node = panel->Serialize();
     EXPECT_EQ(node["align"].ToInt(), 6);
     ASSERT_TRUE(node["children"].IsArray());

@@ -51,6 +51,7 @@ namespace Vantel::Testing
     {
     public:
         std::vector<std::string> log;
+        std::vector<std::pair<float, float>> overlayLayouts; // the sizes LayoutOverlay got
 
         // Knobs.
         std::set<std::string> loadablePaths;
@@ -135,6 +136,8 @@ namespace Vantel::Testing
             s << "root-size " << w << "x" << h;
             Log(s.str());
         }
+        // Kept, not logged: every normal frame places the overlays.
+        void LayoutOverlay(float w, float h) override { overlayLayouts.push_back({w, h}); }
         void RouteEvent(const WindowEvent& e) override
         {
             Log("route " + Describe(e));

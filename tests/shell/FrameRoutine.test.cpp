@@ -211,6 +211,9 @@ TEST_F(FrameRoutine, UiScaleShrinksTheWorkspaceButNotTheOverlays)
                             "draw-scene",
                             "draw-overlay 1600x1200 points 800x600 hint", // in points at scale 1
                         }));
+    // The keyboard and the panels are placed for the view in points too.
+    using Size = std::pair<float, float>;
+    EXPECT_EQ(fake.overlayLayouts.back(), Size(800, 600));
 
     fake.hasWidgets = true;
     fake.log.clear();

@@ -8,6 +8,7 @@
 #include "editor/PanelManager.h"
 #include "messaging/Midi.h"
 #include "messaging/Osc.h"
+#include "render/BlurBuffer.h"
 #include "render/GLFont.h"
 #include "render/TextRenderer.h"
 #include "platform/os/Platform.h"
@@ -35,6 +36,7 @@ namespace Vantel
 
     void SubsystemServices::ShutdownResources()
     {
+        ReleaseBlurBuffer();
         if (Resources::IsInitialized())
             Resources::Shutdown();
     }

@@ -1,5 +1,6 @@
 #include "shell/SceneRenderer.h"
 
+#include "render/BlurBuffer.h"
 #include "render/GLProgram.h"
 #include "render/GLTexture.h"
 #include "render/ProgramInstance.h"
@@ -17,7 +18,8 @@ namespace Vantel
 {
     SceneRenderer::SceneRenderer(RenderContext& context, gpu::View& view) : context_(context), view_(view) {}
 
-    SceneRenderer::~SceneRenderer() = default;
+    // The glow targets belong to this renderer's device.
+    SceneRenderer::~SceneRenderer() { ReleaseBlurBuffer(); }
 
     GLTexture* SceneRenderer::SplashTexture()
     {
@@ -45,7 +47,7 @@ namespace Vantel
         return texture ? glm::ivec2(texture->GetWidth(), texture->GetHeight()) : glm::ivec2(0);
     }
 
-    void SceneRenderer::ResizeGlow(glm::ivec2) {}
+    void SceneRenderer::ResizeGlow(glm::ivec2 pixels) { ResizeBlurBuffer(pixels); }
 
     void SceneRenderer::BeginScreen(const char* label, glm::ivec2 screenPixels)
     {
@@ -83,7 +85,18 @@ namespace Vantel
 
     void SceneRenderer::DrawScene()
     {
-        BeginScreen("Panels and Overlay", glm::ivec2(view_.drawableSize().width, view_.drawableSize().height));
+        BlurBuffer* blur = GetBlurBuffer();
+        if (blur)
+            blur->BeginScene(context_);
+        else // no size known yet: straight into the screen pass
+            BeginScreen("Panels and Overlay", glm::ivec2(view_.drawableSize().width, view_.drawableSize().height));
+        DrawWorkspaces();
+        if (blur)
+            blur->Blur(context_);
+    }
+
+    void SceneRenderer::DrawWorkspaces()
+    {
         Project* project = Project::GetCurrent();
         RootWidget* root = project ? project->GetRoot() : nullptr;
         if (!root)
@@ -99,7 +112,11 @@ namespace Vantel
     void SceneRenderer::DrawOverlay(glm::ivec2 screenPixels, glm::vec2 overlaySize, bool showHint)
     {
         if (!screenPassOpen_)
+        {
             BeginScreen("Panels and Overlay", screenPixels);
+            if (BlurBuffer* blur = GetBlurBuffer())
+                blur->Composite(context_);
+        }
         // The overlays are laid out in points at scale 1.
         glm::mat4 viewProj;
         GetProjection(viewProj, false);

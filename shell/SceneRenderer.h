@@ -4,8 +4,9 @@
 // scene (grid curtain, workspaces with their widgets, selection rectangle)
 // and the overlay on top of it. The view is the surface the frame draws on.
 //
-// Without the glow buffers the scene goes straight into the screen pass,
-// which is what compositing gives with glow off.
+// The scene goes into the glow buffers, which are blurred and composited at
+// the start of the overlay's screen pass. Before the first size report there
+// are no glow buffers and the scene goes straight into the screen pass.
 
 #include "shell/FrameRenderer.h"
 
@@ -36,6 +37,7 @@ namespace Vantel
     private:
         GLTexture* SplashTexture();
         void BeginScreen(const char* label, glm::ivec2 screenPixels);
+        void DrawWorkspaces();
 
         RenderContext& context_;
         gpu::View& view_;

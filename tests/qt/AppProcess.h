@@ -48,11 +48,12 @@ namespace GuiTest
     }
 
     // The settings of one instance: endpoint A sends to the given port on
-    // loopback and listens on another; B to E stay unconnected.
-    inline void WriteConfig(const fs::path& dataHome, int sendPort, int listenPort)
+    // loopback and listens on another; B to E stay unconnected; "glow" as given.
+    inline void WriteConfig(const fs::path& dataHome, int sendPort, int listenPort, bool glow = true)
     {
         Xli::Value file = Xli::Value::MakeOrderedObject();
         file.Set("confirm_quit", false);
+        file.Set("glow", glow);
         for (int i = 0; i < 5; ++i)
         {
             file.Set(UserConfig::ConnectionKey("network_address", i), i == 0 ? "127.0.0.1" : "");
@@ -99,7 +100,7 @@ namespace GuiTest
         {
             Instance instance;
             const fs::path data = root_ / name;
-            WriteConfig(data, sendPort, listenPort);
+            WriteConfig(data, sendPort, listenPort, glowSetting);
             auto process = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("XDG_DATA_HOME", QString::fromStdString(data.string()));
@@ -214,5 +215,6 @@ namespace GuiTest
 
         fs::path root_;
         std::vector<std::unique_ptr<QProcess>> processes_;
+        bool glowSetting = true; // the "glow" written into the next started instance's settings
     };
 }

@@ -55,9 +55,9 @@ namespace
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // The two project files every test uses, made with the application's
-    // own classes: one with a button, one empty.
-    void WriteProjects(const fs::path& withButton, const fs::path& empty)
+    // The project files the tests use, made with the application's own
+    // classes: one with a button, one empty, one with a lit button.
+    void WriteProjects(const fs::path& withButton, const fs::path& empty, const fs::path& litButton)
     {
         RegisterClasses();
         UserConfig* config = UserConfig::Instance();
@@ -82,6 +82,8 @@ namespace
         button->SetProperty(Property::OscAddress, Xli::Value(ButtonAddress), ChangeSource::Local);
         page->AddChild(button);
         ASSERT_TRUE(SaveProjectFile(withButton.string()));
+        button->SetProperty(Property::Value, Xli::Value(1.0), ChangeSource::Local);
+        ASSERT_TRUE(SaveProjectFile(litButton.string()));
         CloseProject();
         std::error_code ec;
         fs::copy_file(withButton, fs::path(VANTEL_ARTIFACTS_DIR) / "qt-button.plt", fs::copy_options::overwrite_existing, ec);
@@ -127,10 +129,11 @@ namespace
             root_ = dir_.path().toStdString();
             buttonProject_ = root_ / "button.plt";
             emptyProject_ = root_ / "empty.plt";
+            litProject_ = root_ / "lit.plt";
             fs::create_directories(root_ / "home");
             qputenv("XDG_DATA_HOME", (root_ / "builder").string().c_str());
             qputenv("HOME", (root_ / "home").string().c_str());
-            WriteProjects(buttonProject_, emptyProject_);
+            WriteProjects(buttonProject_, emptyProject_, litProject_);
         }
 
         static bool LooksLikeTheButton(const QRect& box)
@@ -149,7 +152,7 @@ namespace
 
 
         QTemporaryDir dir_;
-        fs::path buttonProject_, emptyProject_;
+        fs::path buttonProject_, emptyProject_, litProject_;
     };
 
     TEST_F(AppRun, StartsOnTheGivenProjectAndDrawsIt)
@@ -168,6 +171,37 @@ namespace
         EXPECT_NEAR(box.top(), ButtonRect.top(), 4);
         // Outside the button the surface is black.
         EXPECT_LT(qGray(shot.pixel(box.right() + 40, box.bottom() + 40)), 10);
+    }
+
+    TEST_F(AppRun, ALitButtonHasAHaloOnlyWhileGlowIsOnInTheSettings)
+    {
+        for (const bool glow : {true, false})
+        {
+            const std::string name = glow ? "qt-app-glow-on.png" : "qt-app-glow-off.png";
+            glowSetting = glow;
+            Instance app = Start(glow ? "glow-on" : "glow-off", litProject_);
+            // The lit body is bright orange; the halo lies over the black just outside.
+            const QPoint body = ButtonRect.center();
+            const QPoint above(body.x(), ButtonRect.top() - 6);
+            const QPoint beside(ButtonRect.right() + 7, body.y());
+            const QImage shot =
+                WaitForPicture(app, name, [&](const QImage& image) { return qRed(image.pixel(body)) > 200; });
+            ASSERT_FALSE(shot.isNull());
+            ASSERT_GT(qRed(shot.pixel(body)), 200) << "glow " << glow;
+            if (glow)
+            {
+                EXPECT_GT(qRed(shot.pixel(above)), 10);
+                EXPECT_GT(qRed(shot.pixel(beside)), 10);
+            }
+            else
+            {
+                EXPECT_LT(qRed(shot.pixel(above)), 3);
+                EXPECT_LT(qRed(shot.pixel(beside)), 3);
+            }
+            EXPECT_LT(qGray(shot.pixel(ButtonRect.right() + 100, ButtonRect.bottom() + 100)), 3);
+            app.process->kill();
+            app.process->waitForFinished(5000);
+        }
     }
 
     TEST_F(AppRun, EmptyProjectShowsTheHintCentred)

@@ -7,9 +7,9 @@
 #include "tests/render/GlTestSupport.h"
 
 #include "render/BlurBuffer.h"
-#include "shell/qt/FramePacer.h"
-#include "shell/qt/FrameSubmit.h"
-#include "shell/qt/SceneRenderer.h"
+#include "shell/FramePacer.h"
+#include "shell/FrameSubmit.h"
+#include "shell/SceneRenderer.h"
 
 namespace
 {

@@ -136,6 +136,27 @@ namespace Vantel::Editable
         context.DrawUnitQuad();
     }
 
+    const std::vector<ShaderUse>& NDI::ShaderUses()
+    {
+        using T = gpu::DataType;
+        static const std::vector<ShaderUse> uses = {
+            {"NDI",
+             "image.vert",
+             "image.frag",
+             {{"viewProj", T::Float4x4},
+              {"x", T::Float},
+              {"y", T::Float},
+              {"w", T::Float},
+              {"h", T::Float},
+              {"baseColor", T::Float4},
+              {"brightness", T::Float},
+              {"borderBrightness", T::Float}},
+             {{"tex", gpu::TextureType::Type2D}},
+             {{"Position", T::Float2}}},
+        };
+        return uses;
+    }
+
     Shared<Settings> NDI::ExposeSettings()
     {
         Shared<Settings> settings = EditableWidget::ExposeSettings();

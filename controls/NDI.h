@@ -9,6 +9,7 @@
 #include "widgets/EditableWidget.h"
 
 #include <string>
+#include <vector>
 
 namespace Vantel::Editable
 {
@@ -41,6 +42,9 @@ namespace Vantel::Editable
         // What the last draw showed.
         enum class Shown { Nothing, Picture, Connecting, NotConnected };
         Shown GetShown() const { return shown_; }
+
+        // What the picture's draw sets on its program.
+        static const std::vector<ShaderUse>& ShaderUses();
 
         // The texts drawn in place of a picture.
         static constexpr const char* ConnectingText = "Connecting...";

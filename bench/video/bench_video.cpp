@@ -4,8 +4,13 @@
 // headless llvmpipe device (beside the GPU layer's direct texture upload of
 // the same bytes). "budget" is the share of a 60 Hz frame one step takes;
 // "dropped" counts frames of a 60 Hz stream the step could not keep up with.
+// Last, a whole video source on a 60 Hz stream drawn at 60 Hz for a second:
+// the frames sent, shown and dropped, and the main thread's time a frame.
 
+#include "controls/NDISource.h"
+#include "core/FrameClock.h"
 #include "platform/gpu/Factory.h"
+#include "platform/gpu/Trace.h"
 #include "platform/video/FrameCopy.h"
 #include "platform/video/Sdk.h"
 #include "render/GLTexture.h"
@@ -15,8 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace
@@ -125,6 +132,95 @@ namespace
         });
     }
     BENCHMARK(BM_ReplaceRegion_Headless)->Unit(benchmark::kMillisecond);
+
+    // A 60 Hz stream of one 1080p BGRA picture, as the runtime hands it out.
+    struct Stream
+    {
+        std::vector<uint8_t> picture = Picture();
+        std::atomic<int> sent{0};
+    };
+
+    class StreamReceiver : public video::Receiver
+    {
+    public:
+        explicit StreamReceiver(std::shared_ptr<Stream> stream) : stream_(std::move(stream)) {}
+        void Connect(const std::string&) override {}
+        int Connections() override { return 1; }
+        video::Captured Capture(video::FrameView& out, uint32_t timeoutMs) override
+        {
+            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FramePeriod));
+            if (next_ - Clock::now() > std::chrono::milliseconds(timeoutMs))
+                return video::Captured::Nothing;
+            std::this_thread::sleep_until(next_);
+            next_ = std::max(next_ + period, Clock::now());
+            ++stream_->sent;
+            out = {W, H, 4 * W, video::sdk::FourCCBGRA, stream_->picture.data()};
+            return video::Captured::Video;
+        }
+        void Release() override {}
+
+    private:
+        std::shared_ptr<Stream> stream_;
+        Clock::time_point next_ = Clock::now();
+    };
+
+    class StreamBackend : public video::Backend
+    {
+    public:
+        explicit StreamBackend(std::shared_ptr<Stream> stream) : stream_(std::move(stream)) {}
+        std::unique_ptr<video::Receiver> Create(int) override { return std::make_unique<StreamReceiver>(stream_); }
+
+    private:
+        std::shared_ptr<Stream> stream_;
+    };
+
+    void BM_SourceAt60Hz_Headless(benchmark::State& state)
+    {
+        Headless gpu;
+        GetGpuDevice().trace().setEnabled(true);
+        auto stream = std::make_shared<Stream>();
+        video::InstallBackend(std::make_shared<StreamBackend>(stream));
+        double t = 1.0;
+        FrameClock::Set(t);
+        Shared<Editable::NDISource> source = Editable::AcquireNDISource("BENCH (1080P)", 100);
+        // Until the stream runs and the pool is made.
+        for (int i = 0; i < 30; ++i, t += FramePeriod)
+        {
+            FrameClock::Set(t);
+            source->FetchFrame(gpu.context);
+            gpu.context.CommitBlitCommands();
+            std::this_thread::sleep_for(std::chrono::duration<double>(FramePeriod));
+        }
+        int sent = 0, shown = 0, frames = 0;
+        double mainSeconds = 0.0;
+        for (auto _ : state)
+        {
+            GetGpuDevice().trace().clear();
+            const int sentBefore = stream->sent.load();
+            Clock::time_point tick = Clock::now();
+            for (int i = 0; i < 60; ++i, t += FramePeriod)
+            {
+                const auto start = Clock::now();
+                FrameClock::Set(t);
+                source->FetchFrame(gpu.context);
+                gpu.context.CommitBlitCommands();
+                mainSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+                tick += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FramePeriod));
+                std::this_thread::sleep_until(tick);
+            }
+            sent += stream->sent.load() - sentBefore;
+            shown += int(GetGpuDevice().trace().events("blitCopy").size());
+            frames += 60;
+        }
+        Editable::ReleaseNDISource(source);
+        video::InstallBackend(nullptr);
+        const double seconds = double(state.iterations());
+        state.counters["sent_per_s"] = sent / seconds;
+        state.counters["shown_per_s"] = shown / seconds;
+        state.counters["dropped_per_s"] = std::max(0, sent - shown) / seconds;
+        state.counters["main_ms_per_frame"] = 1000.0 * mainSeconds / frames;
+    }
+    BENCHMARK(BM_SourceAt60Hz_Headless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }
 
 BENCHMARK_MAIN();

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,19 @@ namespace GuiTest
             static char* argv[] = {name, nullptr};
             if (!QGuiApplication::instance())
                 new QGuiApplication(argc, argv);
+        }
+
+        // Skips without a display; else makes the test's folder (root_),
+        // with the home folder and the data folder of this process in it.
+        void SetUp() override
+        {
+            if (!GuiTest::HasDisplay())
+                GTEST_SKIP() << "no display";
+            ASSERT_TRUE(dir_.isValid());
+            root_ = dir_.path().toStdString();
+            fs::create_directories(root_ / "home");
+            qputenv("XDG_DATA_HOME", (root_ / "builder").string().c_str());
+            qputenv("HOME", (root_ / "home").string().c_str());
         }
 
         void TearDown() override
@@ -213,6 +227,7 @@ namespace GuiTest
                    XDo({"click", "1"});
         }
 
+        QTemporaryDir dir_;
         fs::path root_;
         std::vector<std::unique_ptr<QProcess>> processes_;
         bool glowSetting = true; // the "glow" written into the next started instance's settings

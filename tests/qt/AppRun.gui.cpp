@@ -123,16 +123,12 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!GuiTest::HasDisplay())
-                GTEST_SKIP() << "no display";
-            ASSERT_TRUE(dir_.isValid());
-            root_ = dir_.path().toStdString();
+            AppProcessTest::SetUp();
+            if (IsSkipped() || HasFatalFailure())
+                return;
             buttonProject_ = root_ / "button.plt";
             emptyProject_ = root_ / "empty.plt";
             litProject_ = root_ / "lit.plt";
-            fs::create_directories(root_ / "home");
-            qputenv("XDG_DATA_HOME", (root_ / "builder").string().c_str());
-            qputenv("HOME", (root_ / "home").string().c_str());
             WriteProjects(buttonProject_, emptyProject_, litProject_);
         }
 
@@ -150,8 +146,6 @@ namespace
             return shot.isNull() ? QRect() : BrightBox(shot, 0);
         }
 
-
-        QTemporaryDir dir_;
         fs::path buttonProject_, emptyProject_, litProject_;
     };
 

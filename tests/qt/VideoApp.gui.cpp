@@ -12,8 +12,6 @@
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,13 +93,9 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!GuiTest::HasDisplay())
-                GTEST_SKIP() << "no display";
-            ASSERT_TRUE(dir_.isValid());
-            root_ = dir_.path().toStdString();
-            fs::create_directories(root_ / "home");
-            qputenv("XDG_DATA_HOME", (root_ / "builder").string().c_str());
-            qputenv("HOME", (root_ / "home").string().c_str());
+            AppProcessTest::SetUp();
+            if (IsSkipped() || HasFatalFailure())
+                return;
             project_ = root_ / "video.plt";
             WriteVideoProject(project_);
             // The application and the runtime beside it, in its lib folder.
@@ -110,7 +104,6 @@ namespace
             fs::copy_file(VANTEL_TEST_VIDEO_RUNTIME, root_ / "app" / "lib" / "libndi.so.4");
         }
 
-        QTemporaryDir dir_;
         fs::path project_;
     };
 }

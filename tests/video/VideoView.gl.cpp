@@ -68,6 +68,13 @@ namespace
     }
 }
 
+TEST_F(VideoDrawing, ProgramServesWhatTheDrawSets)
+{
+    for (const ShaderUse& use : NDI::ShaderUses())
+        for (const auto& problem : CheckShaderUse(use))
+            ADD_FAILURE() << use.instance << ": " << problem;
+}
+
 TEST_F(VideoDrawing, TestRuntimeBarsReachTheDrawnWidget)
 {
     constexpr int PW = 160, PH = 96; // drawn at one texel a pixel

@@ -11,9 +11,10 @@ namespace Vantel
 {
     namespace
     {
-        Project*& CurrentProject()
+        // The one current project, which this holder keeps alive.
+        Shared<Project>& CurrentProject()
         {
-            static Project* project = nullptr;
+            static Shared<Project> project;
             return project;
         }
 
@@ -76,7 +77,17 @@ namespace Vantel
         }
         CurrentProject() = this;
         RootWidget::SetCurrent(nullptr);
-        CreateParts();
+        try
+        {
+            CreateParts();
+        }
+        catch (...)
+        {
+            // The half-made project is freed by the failed construction: the
+            // holder lets go of it without a release.
+            (void)CurrentProject().Detach();
+            throw;
+        }
     }
 
     Project::Project(Detached)
@@ -96,12 +107,11 @@ namespace Vantel
 
     Project::~Project()
     {
-        if (CurrentProject() == this)
-        {
-            CurrentProject() = nullptr;
-            if (RootWidget::GetCurrent() == root_.Get())
-                RootWidget::SetCurrent(nullptr);
-        }
+        // The holder lets go of the current project before it is destroyed.
+        if (CurrentProject().Get() == this)
+            (void)CurrentProject().Detach();
+        if (root_ && RootWidget::GetCurrent() == root_.Get())
+            RootWidget::SetCurrent(nullptr);
     }
 
     void Project::CreateParts()
@@ -114,11 +124,13 @@ namespace Vantel
     void Project::InstallRoot(const Shared<RootWidget>& root)
     {
         root_ = root;
-        if (CurrentProject() == this)
+        if (CurrentProject().Get() == this)
             RootWidget::SetCurrent(root_.Get());
     }
 
-    Project* Project::GetCurrent() { return CurrentProject(); }
+    Project* Project::GetCurrent() { return CurrentProject().Get(); }
+
+    void Project::ReleaseCurrent() { CurrentProject().Reset(); }
 
     void Project::MakeCurrent()
     {

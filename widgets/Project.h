@@ -41,12 +41,16 @@ namespace Vantel
         Project();
         ~Project() override;
 
-        // The current project, or null.
+        // The current project, or null. The current project is kept alive
+        // until another one becomes current or ReleaseCurrent is called.
         static Project* GetCurrent();
+        // Lets go of the current project; none is current afterwards.
+        static void ReleaseCurrent();
 
-        // Makes this the current project again: the root widget, the global
-        // palette and the workspace manager that the rest of the program
-        // reaches are this project's.
+        // Makes this the current project (again): the root widget, the
+        // global palette and the workspace manager that the rest of the
+        // program reaches are this project's. The project made current
+        // before is released.
         void MakeCurrent();
 
         int GetClassTypeId() const { return ClassTypeId; }

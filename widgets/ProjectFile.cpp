@@ -17,22 +17,6 @@ namespace Vantel
 {
     namespace
     {
-        // The one current project.
-        Shared<Project>& CurrentHolder()
-        {
-            static Shared<Project> project;
-            return project;
-        }
-
-        // Makes the new project the current one and releases the one before.
-        void SwapIn(const Shared<Project>& project)
-        {
-            Shared<Project> previous = std::move(CurrentHolder());
-            CurrentHolder() = project;
-            project->MakeCurrent();
-            previous.Reset();
-        }
-
         void FitRootToLayout(Project& project)
         {
             glm::vec2 size = GetScreenSize(true);
@@ -69,8 +53,11 @@ namespace Vantel
 
         void InstallNewProject()
         {
+            // The project before stays alive until the new one is in place.
+            Shared<Project> previous(Project::GetCurrent());
             Shared<Project> project = BuildNewProject();
-            SwapIn(project);
+            project->MakeCurrent();
+            previous.Reset();
             UserConfig* config = UserConfig::Instance();
             config->ClearProjectFilename();
             config->MarkSaved();
@@ -120,7 +107,8 @@ namespace Vantel
     bool LoadProjectJson(const Xli::Value& value, const Xli::String& path, const Xli::String& reportName)
     {
         UserConfig* config = UserConfig::Instance();
-        Project* previous = Project::GetCurrent();
+        // The open project stays alive while the new one is read.
+        Shared<Project> previous(Project::GetCurrent());
         std::array<bool, Project::EndpointCount> wasSpecific{};
         for (int i = 0; i < Project::EndpointCount; ++i)
             wasSpecific[i] = previous && previous->GetEndpoint(i).projectSpecific;
@@ -138,12 +126,15 @@ namespace Vantel
             project.Reset();
             if (previous)
                 previous->MakeCurrent();
+            else
+                Project::ReleaseCurrent();
             config->unsaved = wasUnsaved;
             ReportLoadFailure(reportName.empty() ? path : reportName);
             return false;
         }
 
-        SwapIn(project);
+        project->MakeCurrent();
+        previous.Reset();
         config->SetProjectFilename(path);
         config->MarkSaved();
         FitRootToLayout(*project);
@@ -260,5 +251,5 @@ namespace Vantel
         }
     }
 
-    void CloseProject() { CurrentHolder().Reset(); }
+    void CloseProject() { Project::ReleaseCurrent(); }
 }

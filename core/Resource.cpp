@@ -1,6 +1,7 @@
 #include "core/Resource.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace Vantel
@@ -98,5 +99,13 @@ namespace Vantel
             return nullptr;
         auto it = r->descriptors.find(id);
         return it == r->descriptors.end() ? nullptr : it->second.descriptor.Get();
+    }
+
+    void ThrowEmptyResource(const char* className)
+    {
+        if (!className)
+            XLI_THROW_TYPE(Xli::NullPointerException);
+        const std::string name = className;
+        throw Xli::NullPointerException("T *Vantel::Resource<" + name + ">::Get() [T = " + name + "]", 84);
     }
 }

@@ -72,6 +72,18 @@ namespace Vantel
         }
     };
 
+    // The qualified name of a resource class ("Vantel::GLFont"), set beside
+    // the classes whose empty handles report it; null for the others.
+    template <typename T>
+    inline constexpr const char* ResourceClassName = nullptr;
+
+    // An empty handle's Get throws the kit's null-pointer exception. For a
+    // class with a ResourceClassName it carries the function text and line
+    // that logs and callers already know for it
+    // ("T *Vantel::Resource<Vantel::GLFont>::Get() [T = Vantel::GLFont]", 84);
+    // otherwise the place where it was raised.
+    [[noreturn]] void ThrowEmptyResource(const char* className);
+
     // A handle onto a registered resource; -1 means none. The constructors
     // that name a resource are defined beside each resource class.
     template <typename T>
@@ -95,7 +107,7 @@ namespace Vantel
         {
             Object* o = Resources::GetObject(id_);
             if (!o)
-                throw Xli::NullPointerException("T *Vantel::Resource<T>::Get()", 84);
+                ThrowEmptyResource(ResourceClassName<T>);
             return static_cast<T*>(o);
         }
 

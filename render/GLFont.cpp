@@ -87,13 +87,4 @@ namespace Vantel
             return Shared<ResourceDescriptor>(new RFont::FontDescriptor(path), Adopt);
         });
     }
-
-    template <>
-    GLFont* Resource<GLFont>::Get() const
-    {
-        Object* o = Resources::GetObject(id_);
-        if (!o)
-            throw Xli::NullPointerException("T *Vantel::Resource<Vantel::GLFont>::Get() [T = Vantel::GLFont]", 84);
-        return static_cast<GLFont*>(o);
-    }
 }

@@ -94,5 +94,5 @@ namespace Vantel
     Resource<GLFont>::Resource(const Xli::String& name, int fromDataFolder);
 
     template <>
-    GLFont* Resource<GLFont>::Get() const;
+    inline constexpr const char* ResourceClassName<GLFont> = "Vantel::GLFont";
 }

@@ -60,4 +60,7 @@ namespace Vantel
     // Key "0:" + vertex file + ":" + fragment file.
     template <>
     Resource<GLProgram>::Resource(const Xli::String& vertexFile, const Xli::String& fragmentFile);
+
+    template <>
+    inline constexpr const char* ResourceClassName<GLProgram> = "Vantel::GLProgram";
 }

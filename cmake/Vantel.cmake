@@ -47,11 +47,8 @@ function(vantel_tests)
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE ${ARG_LINK} GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE
-      VANTEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      VANTEL_BUILD_DIR="${CMAKE_BINARY_DIR}"
       VANTEL_DATA_DIR="${VANTEL_DATA_DIR}"
-      VANTEL_ARTIFACTS_DIR="${VANTEL_ARTIFACTS_DIR}"
-      VANTEL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+      VANTEL_ARTIFACTS_DIR="${VANTEL_ARTIFACTS_DIR}")
     # The midi tests share one JACK server: run one at a time, so that its
     # cycles stay on time and no test's ports shift another's port lists.
     # Every other test is pointed at a server name that does not exist, so

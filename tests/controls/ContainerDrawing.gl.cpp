@@ -2,7 +2,7 @@
 // serve what the draw sets, an on button is lit, an off one shows its border
 // over a dim body, and a circular one leaves its corners empty.
 
-#include "tests/render/GlTestSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include "controls/Button.h"
 #include "core/FrameClock.h"

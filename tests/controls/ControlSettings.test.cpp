@@ -2,7 +2,7 @@
 // rows each adds after the common ones, in order, with their nesting, as
 // "caption" or "control:property" entries ("{" and "}" around child rows).
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Dial.h"
 #include "controls/Label.h"

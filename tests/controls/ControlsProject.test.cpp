@@ -8,7 +8,7 @@
 #include "controls/Piano.h"
 #include "controls/Slider.h"
 #include "controls/XYPad.h"
-#include "tests/widgets/ProjectTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 
 using namespace VantelTest;
 namespace E = Vantel::Editable;

@@ -4,7 +4,7 @@
 #include "controls/Button.h"
 #include "controls/DemoProject.h"
 #include "controls/XYPad.h"
-#include "tests/widgets/ProjectTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 
 #include <map>
 

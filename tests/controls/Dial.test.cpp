@@ -2,7 +2,7 @@
 // centre, its steps in the circular and hexagonal looks, and the sharing of
 // its drawing programs.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Dial.h"
 

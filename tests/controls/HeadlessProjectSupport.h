@@ -17,7 +17,7 @@
 #include "shell/HeadlessWindow.h"
 #include "shell/InputState.h"
 #include "shell/Window.h"
-#include "tests/widgets/ProjectTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 
 #include <functional>
 

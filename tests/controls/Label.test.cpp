@@ -2,7 +2,7 @@
 // scaled by the OSC range), its defaults, and that play-mode touches pass
 // through it.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Label.h"
 #include "controls/Slider.h"

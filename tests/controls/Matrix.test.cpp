@@ -2,7 +2,7 @@
 // values, the single address with its cell numbers, radio mode, and the
 // matrix's own value bound to nothing.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Matrix.h"
 

@@ -4,7 +4,7 @@
 // 32 x 32 grid from note 0 would otherwise be note 256, the same byte as
 // cell 1's note 0.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Matrix.h"
 

@@ -2,7 +2,7 @@
 // the layout, constrained keys after every way a piano is rebuilt, and the
 // keys never written to the project file.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Piano.h"
 

@@ -1,12 +1,12 @@
 // A piano key played through the event routing sends its note on and off as
 // exact bytes to a JACK client, and a note from that client presses the key.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Piano.h"
 #include "platform/midi/MidiBackend.h"
-#include "tests/messaging/NetHelpers.h"
-#include "tests/midi/JackPeer.h"
+#include "tests/messaging/NetSupport.h"
+#include "tests/midi/JackPeerSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // XY pad both axes and its touched channel, and a label shows a value that
 // arrives as a datagram.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Label.h"
 #include "controls/Slider.h"
 #include "controls/XYPad.h"
 #include "messaging/OscDecoder.h"
-#include "tests/messaging/NetHelpers.h"
-#include "tests/messaging/OscBytes.h"
+#include "tests/messaging/NetSupport.h"
+#include "tests/messaging/OscBytesSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // known values, read back and checked by where they are lit; their programs
 // checked against what the draws set. Pictures go to the artifacts folder.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Dial.h"
 #include "controls/Label.h"
@@ -12,7 +12,7 @@
 #include "core/FrameClock.h"
 #include "core/Palette.h"
 #include "render/ProgramInstance.h"
-#include "tests/render/GlTestSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include <gtest/gtest.h>
 

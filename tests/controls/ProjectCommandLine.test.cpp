@@ -2,7 +2,7 @@
 // "-show" keeps edit mode off, a missing file leaves a new project, and
 // without arguments the last project or the demonstration opens.
 
-#include "HeadlessProject.h"
+#include "tests/controls/HeadlessProjectSupport.h"
 
 using namespace VantelTest;
 

@@ -3,13 +3,13 @@
 // JACK client (dummy driver); an OSC message to its address lights it; the
 // project saved after playing reopens to the same text.
 
-#include "HeadlessProject.h"
+#include "tests/controls/HeadlessProjectSupport.h"
 
 #include "messaging/Midi.h"
 #include "messaging/OscDecoder.h"
-#include "tests/messaging/NetHelpers.h"
-#include "tests/messaging/OscBytes.h"
-#include "tests/midi/JackPeer.h"
+#include "tests/messaging/NetSupport.h"
+#include "tests/messaging/OscBytesSupport.h"
+#include "tests/midi/JackPeerSupport.h"
 
 using namespace VantelTest;
 

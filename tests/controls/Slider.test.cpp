@@ -2,7 +2,7 @@
 // injected frame clock: drags, steps, smoothing, return-to, the constrained
 // table, read only, and values arriving over OSC.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Slider.h"
 

@@ -2,7 +2,7 @@
 // sent on their addresses, the drag area, read only, clamped OSC input, the
 // MIDI ranges and the touch light.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/XYPad.h"
 

@@ -2,7 +2,7 @@
 // button clicks and flash, labels sized by the renderer's measures, check
 // boxes, radio rows and lists, and the sliders' mapping from touches to values.
 
-#include "EditorTestSupport.h"
+#include "tests/editor/EditorSupport.h"
 
 #include "editor/Button.h"
 #include "editor/CheckBox.h"

@@ -17,8 +17,8 @@
 #include "render/GLFont.h"
 #include "render/GpuDevice.h"
 #include "render/TextRenderer.h"
-#include "tests/render/FontTestSupport.h"
-#include "tests/widgets/WidgetTestSupport.h"
+#include "tests/render/FontSupport.h"
+#include "tests/widgets/WidgetSupport.h"
 #include "widgets/RootWidget.h"
 
 #include <memory>

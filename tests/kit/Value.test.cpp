@@ -1,4 +1,4 @@
-#include "KeyNames.h"
+#include "tests/kit/KeyNamesSupport.h"
 
 #include "kit/Json.h"
 #include "kit/Value.h"

@@ -2,7 +2,9 @@
 // house: a file includes only its own folder and the floors below it, kit/
 // and the platform layers include nothing outside their own folder, and the
 // headers of Qt, GL/EGL, RtMidi and fontconfig stay inside the one layer
-// that wraps each of them (and that layer's tests).
+// that wraps each of them (and that layer's tests). Files include each other
+// by their path from the source root; tests share support headers named
+// tests/<folder>/<Thing>Support.h.
 
 #include <gtest/gtest.h>
 
@@ -66,10 +68,19 @@ namespace
     {
         const std::string from = LayerOf(path);
         const std::string to = LayerOf(target);
-        if (from.compare(0, 6, "tests/") == 0 || from.compare(0, 6, "bench/") == 0)
-            return to.compare(0, 6, "bench/") == 0 ? "reaches into bench/" : "";
-        if (to.empty())
+        if (to.empty() || target[0] == '.')
             return "is not named by its path from the source root";
+        if (from.compare(0, 6, "tests/") == 0 || from.compare(0, 6, "bench/") == 0)
+        {
+            // Tests and benchmarks may use every floor; what they share is a
+            // support header, tests/<folder>/<Thing>Support.h.
+            if (to.compare(0, 6, "bench/") == 0)
+                return "reaches into bench/";
+            const bool support = target.size() > 9 && target.compare(target.size() - 9, 9, "Support.h") == 0;
+            if (to.compare(0, 6, "tests/") == 0 && !support)
+                return "is a test header not named tests/<folder>/<Thing>Support.h";
+            return {};
+        }
         if (from == to)
             return {};
         const std::optional<int> a = FloorOf(from);
@@ -189,6 +200,11 @@ TEST(IncludeLayers, RulesOnSampleLines)
         {"messaging/Midi.cpp", "#include <rtmidi/RtMidi.h>", true},
         {"render/GLFont.cpp", "#include <fontconfig/fontconfig.h>", true},
         {"tests/widgets/Editing.test.cpp", "#include \"shell/App.h\"", false},
+        {"tests/widgets/Editing.test.cpp", "#include \"tests/widgets/EditingSupport.h\"", false},
+        {"tests/widgets/Editing.test.cpp", "#include \"EditingSupport.h\"", true},
+        {"tests/widgets/Editing.test.cpp", "#include \"../messaging/NetSupport.h\"", true},
+        {"tests/widgets/Editing.test.cpp", "#include \"tests/messaging/NetHelpers.h\"", true},
+        {"widgets/Editing.cpp", "#include \"tests/widgets/EditingSupport.h\"", true},
         {"core/Palette.cpp", "#include <glm/vec2.hpp>", false},
         {"core/Palette.cpp", "// #include \"shell/App.h\"", false},
     };

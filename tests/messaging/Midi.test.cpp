@@ -2,7 +2,7 @@
 // key, the exact bytes sent, and received packets reaching their handlers.
 
 #include "messaging/Midi.h"
-#include "tests/messaging/MidiFakeBackend.h"
+#include "tests/messaging/MidiBackendSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "core/UserConfig.h"
 #include "messaging/Midi.h"
-#include "tests/midi/JackPeer.h"
+#include "tests/midi/JackPeerSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // liblo's oscsend and oscdump as outside programs.
 #include "messaging/Osc.h"
 #include "core/UserConfig.h"
-#include "NetHelpers.h"
-#include "OscBytes.h"
+#include "tests/messaging/NetSupport.h"
+#include "tests/messaging/OscBytesSupport.h"
 
 #include <gtest/gtest.h>
 

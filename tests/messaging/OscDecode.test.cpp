@@ -1,7 +1,7 @@
 // Decoding and dispatch of queued datagrams, without sockets: datagrams are
 // queued as the receive thread would queue them, then drained as a frame does.
 #include "messaging/Osc.h"
-#include "OscBytes.h"
+#include "tests/messaging/OscBytesSupport.h"
 
 #include <gtest/gtest.h>
 

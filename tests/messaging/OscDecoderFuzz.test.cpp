@@ -1,7 +1,7 @@
 // Mutated datagrams decoded from the very end of a readable page, with an
 // unreadable page right after: any read past a datagram's end crashes here.
 #include "messaging/OscDecoder.h"
-#include "OscBytes.h"
+#include "tests/messaging/OscBytesSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The bytes of outbound packets.
 #include "messaging/OscEncoder.h"
-#include "OscBytes.h"
+#include "tests/messaging/OscBytesSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "platform/midi/MidiBackend.h"
 #include "platform/midi/PortId.h"
-#include "tests/midi/JackPeer.h"
+#include "tests/midi/JackPeerSupport.h"
 
 #include <gtest/gtest.h>
 

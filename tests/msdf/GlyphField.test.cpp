@@ -1,4 +1,4 @@
-#include "FieldTestSupport.h"
+#include "tests/msdf/FieldSupport.h"
 
 #include "render/msdf/EdgeColoring.h"
 #include "render/msdf/ErrorCorrection.h"

@@ -2,7 +2,7 @@
 // device, read back and checked by pixel values. Pictures go to the
 // artifacts folder.
 
-#include "GlTestSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include "kit/Bitmap.h"
 #include "render/GLFramebuffer.h"

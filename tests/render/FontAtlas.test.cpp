@@ -1,4 +1,4 @@
-#include "FontTestSupport.h"
+#include "tests/render/FontSupport.h"
 
 #include "kit/Bitmap.h"
 #include "render/FontAtlas.h"

@@ -1,7 +1,7 @@
 // Font handles through the resource registry: keys, paths, sharing, and the
 // error of an empty handle.
 
-#include "FontTestSupport.h"
+#include "tests/render/FontSupport.h"
 
 #include "core/Resource.h"
 #include "render/GLFont.h"

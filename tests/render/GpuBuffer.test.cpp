@@ -1,7 +1,7 @@
 // Fenced GPU buffers against a command buffer whose completion the test
 // fires from another thread.
 
-#include "FakeCommandQueue.h"
+#include "tests/render/CommandQueueSupport.h"
 
 #include "render/GpuBuffer.h"
 #include "render/RenderContext.h"

@@ -3,7 +3,7 @@
 // then slept without checking again under the lock, would miss a completion
 // landing in between and sleep for its whole timeout.
 
-#include "FakeCommandQueue.h"
+#include "tests/render/CommandQueueSupport.h"
 
 #include "render/GpuBuffer.h"
 #include "render/RenderContext.h"

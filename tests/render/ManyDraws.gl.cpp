@@ -4,7 +4,7 @@
 // into the storage given up when the buffer started over would be drawn
 // from garbage and vanish: a text line of three streams shows it.
 
-#include "TextDrawingSupport.h"
+#include "tests/render/TextDrawingSupport.h"
 
 #include "render/GLFont.h"
 #include "render/TextRenderer.h"

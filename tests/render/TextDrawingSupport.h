@@ -2,8 +2,8 @@
 // Drawing text on the headless device in tests: a drawing suite whose font
 // atlases are cached in a private user data folder, removed afterwards.
 
-#include "FontTestSupport.h"
-#include "GlTestSupport.h"
+#include "tests/render/FontSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include "render/GLFont.h"
 

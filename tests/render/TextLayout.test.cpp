@@ -1,7 +1,7 @@
 // Where DrawText puts a text: size, pen, baseline and quads, for the
 // alignment flags, margins and sizes callers pass. No GPU needed.
 
-#include "FontTestSupport.h"
+#include "tests/render/FontSupport.h"
 
 #include "render/GLFont.h"
 #include "render/TextDecode.h"

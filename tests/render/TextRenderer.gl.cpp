@@ -1,8 +1,8 @@
 // Text drawn through the text renderer on the headless device, compared with
 // FreeType's own rendering of the same glyphs at the same places.
 
-#include "FontTestSupport.h"
-#include "GlTestSupport.h"
+#include "tests/render/FontSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include "render/GLFont.h"
 #include "render/TextDecode.h"

@@ -1,7 +1,7 @@
 // A text is clipped to its rectangle, and only the text: what is drawn after
 // it covers the whole target again.
 
-#include "TextDrawingSupport.h"
+#include "tests/render/TextDrawingSupport.h"
 
 #include "render/GLFont.h"
 #include "render/ProgramInstance.h"

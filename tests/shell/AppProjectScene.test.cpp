@@ -1,7 +1,7 @@
 // The shell's commands reaching a real project: edit mode, the active
 // workspace's undo history and the root widget's size.
 
-#include "AppFakes.h"
+#include "tests/shell/AppSupport.h"
 
 #include "shell/AppProjectScene.h"
 

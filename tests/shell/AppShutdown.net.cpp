@@ -1,10 +1,10 @@
 // Shutdown against the real OSC endpoints: endpoints that never connected
 // are passed over, connected ones stop receiving and free their ports.
 
-#include "AppFakes.h"
+#include "tests/shell/AppSupport.h"
 
 #include "shell/AppBindings.h"
-#include "tests/messaging/NetHelpers.h"
+#include "tests/messaging/NetSupport.h"
 
 #include "messaging/Osc.h"
 #include "widgets/Project.h"

@@ -1,6 +1,6 @@
 // Choosing the project from the command line and the settings.
 
-#include "AppFakes.h"
+#include "tests/shell/AppSupport.h"
 
 #include <filesystem>
 

@@ -2,10 +2,10 @@
 // queued on endpoints and on the MIDI input reach their handlers in the
 // frame, endpoints A to E first, then MIDI, then the input events.
 
-#include "AppFakes.h"
+#include "tests/shell/AppSupport.h"
 
 #include "shell/AppBindings.h"
-#include "tests/messaging/MidiFakeBackend.h"
+#include "tests/messaging/MidiBackendSupport.h"
 
 #include "messaging/Midi.h"
 #include "messaging/Osc.h"

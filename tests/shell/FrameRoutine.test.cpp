@@ -1,7 +1,7 @@
 // The frame routine: splash timing, the order of the input drains, the global
 // keys, the layout at a UI scale, and the guard against nested frames.
 
-#include "AppFakes.h"
+#include "tests/shell/AppSupport.h"
 
 using namespace Vantel;
 using namespace Vantel::Testing;

@@ -8,8 +8,8 @@
 #include "controls/Button.h"
 #include "controls/DemoProject.h"
 #include "kit/Json.h"
-#include "tests/messaging/OscBytes.h"
-#include "tests/widgets/ProjectTestSupport.h"
+#include "tests/messaging/OscBytesSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 #include "widgets/OscWidget.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "controls/Button.h"
 #include "kit/Json.h"
-#include "tests/widgets/ProjectTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 #include "widgets/KeptWidget.h"
 #include "widgets/Pasteboard.h"
 

@@ -1,6 +1,6 @@
 // The event handler's input slots, the input queue and the key table.
 
-#include "AppFakes.h"
+#include "tests/shell/AppSupport.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 // paths are kept absolute.
 
 #include "shell/ProjectFileCommands.h"
-#include "tests/widgets/ProjectTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 
 #include <unistd.h>
 

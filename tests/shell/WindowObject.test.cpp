@@ -1,6 +1,6 @@
 // The window object, the main window and the application start-up and shutdown.
 
-#include "AppFakes.h"
+#include "tests/shell/AppSupport.h"
 
 #include <cstdlib>
 

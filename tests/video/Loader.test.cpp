@@ -4,7 +4,7 @@
 
 #include "platform/video/FrameCopy.h"
 #include "platform/video/SdkLibrary.h"
-#include "tests/video/TestBars.h"
+#include "tests/video/TestBarsSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 // VANTEL_TEST_RUNTIME_INCOMPLETE it lacks the capture entry point.
 
 #include "platform/video/Sdk.h"
-#include "tests/video/TestBars.h"
+#include "tests/video/TestBarsSupport.h"
 
 #include <chrono>
 #include <cstdlib>

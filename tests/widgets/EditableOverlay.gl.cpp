@@ -1,9 +1,9 @@
 // The edit-mode overlay drawn on the headless device: the selection frame
 // around a selected widget and the resize handle in its corner.
 
-#include "EditingSupport.h"
+#include "tests/widgets/EditingSupport.h"
 
-#include "tests/render/GlTestSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "EditingSupport.h"
+#include "tests/widgets/EditingSupport.h"
 
 #include "core/Palette.h"
 #include "widgets/EditorHooks.h"

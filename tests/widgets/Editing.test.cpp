@@ -2,7 +2,7 @@
 // snapping, delete, duplicate and reorder, each undone and redone back to
 // the same saved page.
 
-#include "EditingSupport.h"
+#include "tests/widgets/EditingSupport.h"
 
 #include <gtest/gtest.h>
 

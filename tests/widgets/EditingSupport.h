@@ -4,7 +4,7 @@
 // workspace manager with 32 pages, and a placeable control that records
 // nothing but behaves like every editable widget.
 
-#include "WidgetTestSupport.h"
+#include "tests/widgets/WidgetSupport.h"
 
 #include "core/Resource.h"
 #include "core/UserConfig.h"

@@ -2,7 +2,7 @@
 // must end in a loaded tree or a kit exception, never a crash, and never make
 // a class that may not stand where the node was found.
 
-#include "WidgetTestSupport.h"
+#include "tests/widgets/WidgetSupport.h"
 
 #include "core/Palette.h"
 #include "editor/ClassTable.h"

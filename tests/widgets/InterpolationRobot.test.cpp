@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "tests/widgets/WidgetSupport.h"
 
 #include "widgets/InterpolationRobot.h"
 

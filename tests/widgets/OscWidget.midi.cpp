@@ -2,7 +2,7 @@
 // as the exact MIDI bytes a test port reads, and bytes from that port move
 // the bound property without a MIDI echo.
 
-#include "tests/midi/JackPeer.h"
+#include "tests/midi/JackPeerSupport.h"
 #include "tests/widgets/OscWidgetSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // the exact datagrams a peer expects, except where the change source or
 // loopback keeps them in.
 
-#include "tests/messaging/MidiFakeBackend.h"
-#include "tests/messaging/NetHelpers.h"
-#include "tests/messaging/OscBytes.h"
+#include "tests/messaging/MidiBackendSupport.h"
+#include "tests/messaging/NetSupport.h"
+#include "tests/messaging/OscBytesSupport.h"
 #include "tests/widgets/OscWidgetSupport.h"
 
 #include <gtest/gtest.h>

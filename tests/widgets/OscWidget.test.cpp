@@ -3,7 +3,7 @@
 // service, received values mapped through their ranges, and the change
 // sources that keep each message from echoing back where it came from.
 
-#include "tests/messaging/MidiFakeBackend.h"
+#include "tests/messaging/MidiBackendSupport.h"
 #include "tests/widgets/OscWidgetSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // loads that leave the open project alone, and failed saves that leave the
 // file on disk alone.
 
-#include "ProjectTestSupport.h"
-#include "WidgetTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
+#include "tests/widgets/WidgetSupport.h"
 #include "core/RecentDocuments.h"
 
 #include <sys/resource.h>

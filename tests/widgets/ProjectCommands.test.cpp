@@ -1,7 +1,7 @@
 // The questions and dialogs of the file commands: unsaved changes before
 // new, open and exit, the save dialog's presets, opening from the desktop.
 
-#include "ProjectTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 
 using namespace VantelTest;
 using Dialog = ScriptedPlatformUi::DialogKind;

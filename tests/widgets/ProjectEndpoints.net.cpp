@@ -3,8 +3,8 @@
 // a project marks as its own connects with the project's values and goes
 // back to the user's when a project without them is loaded.
 
-#include "ProjectTestSupport.h"
-#include "tests/messaging/NetHelpers.h"
+#include "tests/widgets/ProjectSupport.h"
+#include "tests/messaging/NetSupport.h"
 
 using namespace VantelTest;
 

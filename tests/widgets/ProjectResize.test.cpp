@@ -2,8 +2,8 @@
 // workspace manager follows the root it was loaded into, also for every
 // later change of the window's size.
 
-#include "ProjectTestSupport.h"
-#include "WidgetTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
+#include "tests/widgets/WidgetSupport.h"
 
 #include "widgets/RootWidget.h"
 

@@ -2,8 +2,8 @@
 // between play and edit mode, the curtain, presentation mode, the selection
 // rectangle, the two-finger swipe and the tap; and its "gridSize" key.
 
-#include "ProjectTestSupport.h"
-#include "WidgetTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
+#include "tests/widgets/WidgetSupport.h"
 
 using namespace VantelTest;
 

@@ -4,7 +4,7 @@
 // draws nothing, and the rectangle is a faint white box.
 
 #include "core/UserConfig.h"
-#include "tests/render/GlTestSupport.h"
+#include "tests/render/GlSupport.h"
 #include "widgets/RootWidget.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "tests/widgets/WidgetSupport.h"
 
 #include "kit/Exception.h"
 #include "kit/Json.h"

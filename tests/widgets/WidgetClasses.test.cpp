@@ -1,6 +1,6 @@
 // Every class the widget tree registers is created from its own node.
 
-#include "EditingSupport.h"
+#include "tests/widgets/EditingSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // built-in OSC addresses, transitions run to their end on an injected clock,
 // and the manager's node.
 
-#include "EditingSupport.h"
+#include "tests/widgets/EditingSupport.h"
 
 #include "messaging/Osc.h"
 

@@ -1,10 +1,10 @@
 // "/Workspace/Select" arriving over real UDP on 127.0.0.1 switches pages at
 // the next dispatch of the endpoint.
 
-#include "EditingSupport.h"
+#include "tests/widgets/EditingSupport.h"
 
-#include "../messaging/NetHelpers.h"
-#include "../messaging/OscBytes.h"
+#include "tests/messaging/NetSupport.h"
+#include "tests/messaging/OscBytesSupport.h"
 #include "messaging/Osc.h"
 
 #include <gtest/gtest.h>

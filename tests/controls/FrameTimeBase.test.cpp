@@ -3,7 +3,7 @@
 // re-sends, the edit-mode curtain and a CONSTRUCT page switch measure their
 // times on the one base that Update gets.
 
-#include "HeadlessProject.h"
+#include "tests/controls/HeadlessProjectSupport.h"
 
 #include "messaging/Osc.h"
 #include "widgets/RootWidget.h"

@@ -1,6 +1,6 @@
 // Panels: children fade in and out, the animated resize, the node form.
 
-#include "PanelTestSupport.h"
+#include "tests/editor/PanelSupport.h"
 
 #include "editor/Panel.h"
 #include "kit/Json.h"

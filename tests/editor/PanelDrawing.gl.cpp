@@ -1,7 +1,7 @@
 // Panels drawn on the headless device: the program serves what the draw sets,
 // and a panel darkens the frame only inside its own rectangle.
 
-#include "tests/render/GlTestSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include "editor/Panel.h"
 #include "render/ProgramInstance.h"

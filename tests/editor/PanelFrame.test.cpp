@@ -2,8 +2,8 @@
 // manager out for the view in points, whatever the UI scale, and a press in
 // points reaches the panel under it.
 
-#include "PanelTestSupport.h"
-#include "tests/controls/HeadlessProject.h"
+#include "tests/editor/PanelSupport.h"
+#include "tests/controls/HeadlessProjectSupport.h"
 
 namespace
 {

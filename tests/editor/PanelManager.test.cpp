@@ -2,7 +2,7 @@
 // top-left panels, the fading show and hide, input scaled by the UI scale,
 // and a manager made of any subset of its panels.
 
-#include "PanelTestSupport.h"
+#include "tests/editor/PanelSupport.h"
 
 #include "editor/PopUp.h"
 #include "widgets/WorkSpaceManager.h"

@@ -3,7 +3,7 @@
 // from being lost: a show while its removal is queued, one held hide fade,
 // touches dropped on leaving, a dying manager.
 
-#include "PanelTestSupport.h"
+#include "tests/editor/PanelSupport.h"
 
 #include "editor/PopUp.h"
 

@@ -140,7 +140,10 @@ namespace
             const std::string target = m[2];
             const std::string why = m[1] == "\"" ? QuotedFault(path, target) : AngledFault(path, target);
             if (!why.empty())
-                faults.push_back(path + ":" + std::to_string(number) + ": " + m[1].str() + target + " " + why);
+            {
+                const std::string written = m[1] == "\"" ? "\"" + target + "\"" : "<" + target + ">";
+                faults.push_back(path + ":" + std::to_string(number) + ": " + written + " " + why);
+            }
         }
         return faults;
     }

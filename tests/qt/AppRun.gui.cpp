@@ -11,7 +11,7 @@
 #include "kit/File.h"
 #include "kit/Json.h"
 #include "render/Projection.h"
-#include "tests/qt/AppProcess.h"
+#include "tests/qt/AppProcessSupport.h"
 #include "widgets/Project.h"
 #include "widgets/ProjectFile.h"
 #include "widgets/WorkSpace.h"

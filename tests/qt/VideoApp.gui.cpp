@@ -6,7 +6,7 @@
 #include "core/UserConfig.h"
 #include "editor/ClassTable.h"
 #include "render/Projection.h"
-#include "tests/qt/AppProcess.h"
+#include "tests/qt/AppProcessSupport.h"
 #include "widgets/Project.h"
 #include "widgets/ProjectFile.h"
 #include "widgets/WorkSpace.h"

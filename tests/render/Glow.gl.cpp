@@ -3,7 +3,7 @@
 // bright spot of the glow source spreads into, and a glow-off screen that is
 // the scene unchanged.
 
-#include "GlTestSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include "core/UserConfig.h"
 #include "render/BlurBuffer.h"

@@ -3,8 +3,8 @@
 // black around it while glow is on, an unlit one does not, and with glow off
 // neither does, from the next frame on.
 
-#include "tests/controls/HeadlessProject.h"
-#include "tests/render/GlTestSupport.h"
+#include "tests/controls/HeadlessProjectSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include "render/BlurBuffer.h"
 #include "shell/FramePacer.h"

@@ -3,8 +3,8 @@
 // are checked against the frame number it shows; and a frame with padded
 // rows lands byte for byte in the texture. Pictures go to the artifacts folder.
 
-#include "FakeVideo.h"
-#include "TestBars.h"
+#include "tests/video/FakeVideoSupport.h"
+#include "tests/video/TestBarsSupport.h"
 
 #include "controls/NDI.h"
 #include "core/FrameClock.h"

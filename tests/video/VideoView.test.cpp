@@ -3,7 +3,7 @@
 // the draw throttle, the frame pool and texture, malformed frames, re-binding
 // on undo and on a field's commit, play-mode touches and shutdown.
 
-#include "FakeVideo.h"
+#include "tests/video/FakeVideoSupport.h"
 
 #include "controls/Button.h"
 #include "controls/NDI.h"
@@ -12,7 +12,7 @@
 #include "render/GLFont.h"
 #include "render/RenderContext.h"
 #include "render/GpuDevice.h"
-#include "tests/controls/ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 #include "widgets/UndoHistory.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 
 #include "core/FrameClock.h"
 #include "editor/PanelManager.h"
-#include "tests/widgets/ProjectTestSupport.h"
-#include "tests/widgets/WidgetTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
+#include "tests/widgets/WidgetSupport.h"
 #include "widgets/Project.h"
 #include "widgets/RootWidget.h"
 

@@ -18,5 +18,6 @@ void main()
 {
     vec4 p = vu.viewProj * vec4(vu.x + Position.x * vu.w, vu.y + Position.y * vu.h, 0.0, 1.0);
     gl_Position = vec4(p.x, -p.y, p.z, p.w);
-    vScreen = gl_Position.xy / gl_Position.w * 0.5 + 0.5;
+    vec2 ndc = gl_Position.xy / gl_Position.w;
+    vScreen = vec2(ndc.x * 0.5 + 0.5, 0.5 - ndc.y * 0.5); // clip y = 1 is the top row
 }

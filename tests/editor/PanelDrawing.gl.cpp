@@ -1,9 +1,12 @@
 // Panels drawn on the headless device: the program serves what the draw sets,
-// and a panel darkens the frame only inside its own rectangle.
+// a panel darkens the frame only inside its own rectangle, and it shows the
+// frame behind it from the glow buffer, the right way up.
 
 #include "tests/render/GlSupport.h"
 
+#include "core/UserConfig.h"
 #include "editor/Panel.h"
+#include "render/BlurBuffer.h"
 #include "render/ProgramInstance.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +22,14 @@ namespace
 
         void SetUp() override { OpenScreen(context, W, H); }
 
-        // The whole screen in one grey level.
-        void Fill(float grey)
+        // A rectangle (the whole screen by default) in one grey level.
+        void Fill(float grey, FloatRect r = FloatRect{0, 0, float(W), float(H)})
         {
             static ProgramInstance fill("Fill", BlendMode::Disabled(), Resource<GLProgram>("rect"));
             fill.Bind(context);
             fill.SetViewProj(context, viewProj);
             fill.SetVec4(context, "color", glm::vec4(grey, grey, grey, 1.0f));
-            fill.SetRect(context, FloatRect{0, 0, float(W), float(H)});
+            fill.SetRect(context, r);
             context.DrawUnitQuad();
         }
 
@@ -65,4 +68,31 @@ TEST_F(PanelDrawing, APanelDarkensOnlyItsOwnRectangle)
         panel.Draw(context, viewProj);
     }, "editor_panel_half_opacity.png");
     EXPECT_NEAR(Red(image, 40, 32), 191, 6);
+}
+
+TEST_F(PanelDrawing, APanelShowsTheSceneBehindItTheRightWayUp)
+{
+    UserConfig::Instance()->glow = false; // the background is the scene itself
+    ResizeBlurBuffer({W, H});
+    Panel panel(nullptr, 1);
+    panel.SetBounds(Rect(24, 8, 72, 56));
+
+    // The scene: white above y 32, black below; composited, then the panel.
+    BlurBuffer& blur = *GetBlurBuffer();
+    blur.BeginScene(context);
+    Fill(1.0f, FloatRect{0, 0, float(W), 32});
+    Fill(0.0f, FloatRect{0, 32, float(W), float(H)});
+    blur.Blur(context);
+    BeginScreenPass("Panels and Overlay", *view, context, float(W), float(H));
+    blur.Composite(context);
+    panel.Draw(context, viewProj);
+    gpu::Image image = GlTest::EndFrame(context, *device, *view, "editor_panel_over_scene.png");
+    ReleaseBlurBuffer();
+    UserConfig::Instance()->glow = true;
+
+    // Half the white behind it plus half of that white again: 3/4.
+    EXPECT_NEAR(Red(image, 48, 16), 191, 8);
+    EXPECT_LT(Red(image, 48, 48), 8); // black behind stays black
+    EXPECT_EQ(Red(image, 10, 16), 255); // outside: the scene as it is
+    EXPECT_EQ(Red(image, 10, 48), 0);
 }

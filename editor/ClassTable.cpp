@@ -14,10 +14,12 @@
 #include "core/TypeIds.h"
 #include "editor/Button.h"
 #include "editor/CheckBox.h"
+#include "editor/FileField.h"
 #include "editor/Label.h"
 #include "editor/RadioButtons.h"
 #include "editor/RadioList.h"
 #include "editor/Slider.h"
+#include "editor/TextField.h"
 #include "widgets/Project.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
@@ -66,18 +68,34 @@ namespace Vantel
         void RegisterEditorControls()
         {
             RegisterClass<Slider>(TypeId::EditorSlider);
+            RegisterClass<TextField>(TypeId::TextField);
             RegisterClass<Label>(TypeId::EditorLabel);
             RegisterClass<CheckBox>(TypeId::CheckBox);
             RegisterClass<SizeSlider>(TypeId::SizeSlider);
             RegisterClass<PaddingSlider>(TypeId::PaddingSlider);
+            RegisterClass<OscAddressField>(TypeId::OscAddressField);
             RegisterClass<StepsSlider>(TypeId::StepsSlider);
             RegisterClass<Button>(TypeId::EditorButton);
+            RegisterClass<FileField>(TypeId::FileField);
             RegisterClass<FontSizeSlider>(TypeId::FontSizeSlider);
             RegisterClass<PianoSizeSlider>(TypeId::PianoSizeSlider);
             RegisterClass<DynamicLabel>(TypeId::DynamicLabel);
             RegisterClass<RadioList>(TypeId::RadioList);
             RegisterClass<MarginSlider>(TypeId::MarginSlider);
+            RegisterClass<OscValueField>(TypeId::OscValueField);
+            RegisterClass<NameField>(TypeId::NameField);
+            RegisterClass<MidiChField>(TypeId::MidiChField);
+            RegisterClass<MidiChFieldCombined>(TypeId::MidiChFieldCombined);
+            RegisterClass<MidiCCField>(TypeId::MidiCCField);
+            RegisterClass<MidiCCFieldCombined>(TypeId::MidiCCFieldCombined);
+            RegisterClass<MidiNoteField>(TypeId::MidiNoteField);
+            RegisterClass<MidiNoteFieldCombined>(TypeId::MidiNoteFieldCombined);
+            RegisterClass<MidiValueField>(TypeId::MidiValueField);
+            RegisterClass<FontSizeField>(TypeId::FontSizeField);
+            RegisterClass<OscAddressWildcardField>(TypeId::OscAddressWildcardField);
             RegisterClass<RadioButtons>(TypeId::RadioButtons);
+            RegisterClass<FloatField>(TypeId::FloatField);
+            RegisterClass<OscMultiValueField>(TypeId::OscMultiValueField);
         }
     }
 

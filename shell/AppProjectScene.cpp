@@ -1,5 +1,6 @@
 #include "shell/AppProjectScene.h"
 
+#include "editor/Keyboard.h"
 #include "editor/PanelManager.h"
 #include "widgets/EditorHooks.h"
 #include "widgets/Project.h"
@@ -16,12 +17,6 @@ namespace Vantel
         // Held for the length of a call: a command may replace the project.
         Shared<RootWidget> Root() { return Shared<RootWidget>(RootWidget::GetCurrent()); }
         Shared<WorkSpace> Active() { return Shared<WorkSpace>(WorkSpaceManager::GetActive()); }
-
-        void Run(const std::function<void()>& command)
-        {
-            if (command)
-                command();
-        }
     }
 
     bool ProjectScene::HasRoot() const { return RootWidget::GetCurrent() != nullptr; }
@@ -46,11 +41,24 @@ namespace Vantel
 
     bool ProjectScene::IsKeyboardVisible() const { return EditorHooks::KeyboardVisible(); }
 
-    void ProjectScene::KeyboardCut() { Run(keyboardCut); }
+    // The keyboard's commands reach it only once an edit has made it.
+    void ProjectScene::KeyboardCut()
+    {
+        if (Keyboard* keyboard = Keyboard::Find())
+            keyboard->Cut();
+    }
 
-    void ProjectScene::KeyboardCopy() { Run(keyboardCopy); }
+    void ProjectScene::KeyboardCopy()
+    {
+        if (Keyboard* keyboard = Keyboard::Find())
+            keyboard->Copy();
+    }
 
-    void ProjectScene::KeyboardPaste() { Run(keyboardPaste); }
+    void ProjectScene::KeyboardPaste()
+    {
+        if (Keyboard* keyboard = Keyboard::Find())
+            keyboard->Paste();
+    }
 
     void ProjectScene::Undo()
     {
@@ -97,6 +105,9 @@ namespace Vantel
     void ProjectScene::LayoutOverlay(float width, float height)
     {
         auto root = Root(); // the project and its manager stay for the call
+        // The keyboard first: the dock layout leaves it where it is put.
+        if (Keyboard* keyboard = Keyboard::Find())
+            keyboard->PlaceOnScreen({width, height});
         Widget* manager = GetPanelManager();
         if (root && manager && manager->IsVisible())
             LayoutDocked(*manager, {width, height});

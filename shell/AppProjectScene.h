@@ -5,18 +5,12 @@
 
 #include "shell/AppServices.h"
 
-#include <functional>
 
 namespace Vantel
 {
     class ProjectScene : public AppScene
     {
     public:
-        // The on-screen keyboard's clipboard commands, installed by the editor.
-        std::function<void()> keyboardCut;
-        std::function<void()> keyboardCopy;
-        std::function<void()> keyboardPaste;
-
         bool HasRoot() const override;
         bool IsEditMode() const override;
         void ToggleEditMode() override;

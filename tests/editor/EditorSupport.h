@@ -3,9 +3,9 @@
 // A surface for the editor's controls: the null GPU device with the
 // resource registry and the real fonts (so widths come from the text
 // renderer's own measures, cached in a private folder), a current root
-// widget, the editor's classes registered, and pointer and key events queued
-// and handed to the root once per frame on an injected clock, in the frame
-// routine's order.
+// widget, the editor's classes registered, and events queued and handed to
+// the root once per frame on an injected clock, in the frame routine's
+// order; helpers that queue key and text events as the desktop does.
 
 #include "core/ClassRegistry.h"
 #include "core/FrameClock.h"
@@ -41,6 +41,12 @@ namespace EditorTest
             SetGpuDevice(gpu::CreateNullDevice());
             if (!Resources::IsInitialized())
                 Resources::Init(VANTEL_DATA_DIR);
+            // Caret placement reads glyphs already made, as start-up makes
+            // them; the text fields' bold font is enough here.
+            std::string ascii;
+            for (char c = 32; c < 127; ++c)
+                ascii += c;
+            TextRenderer::Instance().MeasureBoldText(ascii);
             return true;
         }();
         (void)started;
@@ -50,6 +56,30 @@ namespace EditorTest
     {
         StartResources();
         return TextRenderer::Instance();
+    }
+
+    // A key's press and release, as the desktop queues them.
+    inline void QueueKey(std::vector<WindowEvent>& queue, int code, bool shift = false)
+    {
+        WindowEvent e;
+        e.type = WindowEventType::KeyDown;
+        e.key = code;
+        e.shift = shift;
+        queue.push_back(e);
+        e.type = WindowEventType::KeyUp;
+        queue.push_back(e);
+    }
+
+    // One text event per byte.
+    inline void QueueText(std::vector<WindowEvent>& queue, const std::string& text)
+    {
+        for (char c : text)
+        {
+            WindowEvent e;
+            e.type = WindowEventType::Text;
+            e.text = c;
+            queue.push_back(e);
+        }
     }
 
     struct Surface
@@ -91,27 +121,6 @@ namespace EditorTest
         void Move(float x, float y, int id = 0) { Push(WindowEventType::PointerMove, x, y, id); }
         void Up(float x, float y, int id = 0) { Push(WindowEventType::PointerUp, x, y, id); }
         void Tap(float x, float y) { Down(x, y); Up(x, y); }
-        void Key(int code, bool shift = false)
-        {
-            WindowEvent e;
-            e.type = WindowEventType::KeyDown;
-            e.key = code;
-            e.shift = shift;
-            queue.push_back(e);
-            e.type = WindowEventType::KeyUp;
-            queue.push_back(e);
-        }
-        void Type(const std::string& text)
-        {
-            for (char c : text)
-            {
-                WindowEvent e;
-                e.type = WindowEventType::Text;
-                e.text = c;
-                queue.push_back(e);
-            }
-        }
-
         // One frame at time t: the queued events, the removal flush, the update.
         void Frame(double t)
         {

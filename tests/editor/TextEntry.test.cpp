@@ -30,13 +30,19 @@ namespace
             EditorProjectTest::SetUp();
             ui_.SetDoubleClickInterval(0.4);
             keyboard().PlaceOnScreen({1920, 1035}); // at (420, 615)
+            // The fields' panel above the keyboard, where the dock layout leaves it.
+            panel = New<Panel>(&Manager(), Panel::Kept);
+            panel->SetBounds(Rect(0, 0, 1920, 600));
+            Attach(Manager(), panel);
             field = AddField(New<OscAddressField>(), 100, 100);
             field->SetValue(Xli::Value(""), false);
+            Step(); // the first frame's dock layout gives the manager its size
         }
 
         void TearDown() override
         {
             field = nullptr;
+            panel = nullptr;
             EditorProjectTest::TearDown();
         }
 
@@ -46,7 +52,7 @@ namespace
         Shared<T> AddField(Shared<T> f, float x, float y, float w = 300)
         {
             f->SetBounds(Rect(x, y, x + w, y + 30));
-            Attach(Manager(), f);
+            Attach(*panel, f);
             f->Commits.Add(this, 1, [this](TextField* t, const Xli::Value& v) { commits.push_back({t, v.ToString()}); });
             return f;
         }
@@ -100,6 +106,7 @@ namespace
             std::string value;
         };
         std::vector<Commit> commits;
+        Shared<Panel> panel;
         Shared<OscAddressField> field;
     };
 }
@@ -186,8 +193,9 @@ TEST_F(TextEntryTest, FieldGoneMidEditLeavesNoEntriesAndHidesTheKeyboard)
     TapField(*field);
     TypeText("a");
     OscAddressField* raw = field.Get();
-    Manager().RemoveChild(field);
+    panel->RemoveChild(field); // fades out, then leaves at a flush
     field = nullptr;
+    Step(0.15);
     Step();
     EXPECT_EQ(Entries(raw), 0u);
     EXPECT_EQ(keyboard().TextChangedHandlers.Size(), 0u);
@@ -195,13 +203,12 @@ TEST_F(TextEntryTest, FieldGoneMidEditLeavesNoEntriesAndHidesTheKeyboard)
     EXPECT_FALSE(keyboard().GetVisibleFlag()) << "hidden at once";
     EXPECT_TRUE(commits.empty()) << "no commit from a field being torn down";
 
-    // Destroyed outright while editing (its owner released it).
+    // Queued for removal without a fade: destroyed at the flush, mid-edit.
     {
         auto other = AddField(New<TextField>(), 100, 300);
         TapField(*other);
         ASSERT_TRUE(other->IsEditing());
-        Manager().RemoveChild(other);
-        other->SetParent(nullptr); // no flush: the last reference goes below
+        panel->Widget::RemoveChild(other);
     }
     Step();
     EXPECT_EQ(keyboard().TextChangedHandlers.Size(), 0u);
@@ -285,6 +292,7 @@ TEST_F(TextEntryTest, PhysicalKeysTypePrintableAsciiAndMoveTheCaret)
     auto free = AddField(New<TextField>(), 100, 200);
     free->SetValue(Xli::Value("abc"), false);
     TapField(*free); // the caret goes to the end
+    ASSERT_TRUE(free->IsEditing());
     EXPECT_EQ(keyboard().GetText().caret, 3);
     TypeText("\x01\t\xc3\xa9\x7f");
     EXPECT_EQ(free->GetText(), "abc") << "control bytes and non-ASCII are ignored";
@@ -481,7 +489,7 @@ TEST_F(TextEntryTest, EveryFieldOfTheFamilyFiltersByItsMode)
         keyboard().InsertText(c.typed);
         EXPECT_EQ(f->GetText(), c.result) << c.id;
         f->EndEdit();
-        Manager().RemoveChild(f);
+        panel->Widget::RemoveChild(f);
         Step();
     }
 }

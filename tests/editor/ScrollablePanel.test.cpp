@@ -1,7 +1,7 @@
 // The scrollable panel: its scrollbar drags the children up and down, only
 // while they do not fit, one pointer at a time.
 
-#include "PanelTestSupport.h"
+#include "tests/editor/PanelSupport.h"
 
 #include "editor/ScrollablePanel.h"
 

@@ -3,7 +3,7 @@
 // cut off at the edge (the clip and its flip to GL's rows), and the bar is
 // drawn only while the children do not fit.
 
-#include "tests/render/GlTestSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include "editor/CheckBox.h"
 #include "editor/ScrollablePanel.h"

@@ -5,8 +5,8 @@
 // the physical keys, the clipboard, selection by double click and by drag,
 // scrolling, and the file field's dialog.
 
-#include "EditorTestSupport.h"
-#include "PanelTestSupport.h"
+#include "tests/editor/EditorSupport.h"
+#include "tests/editor/PanelSupport.h"
 
 #include "editor/FileField.h"
 #include "editor/Keyboard.h"

@@ -13,47 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <iomanip>
-#include <sstream>
-
 using namespace ControlsTest;
 namespace E = Vantel::Editable;
-
-namespace
-{
-    void Write(const Settings& row, std::ostringstream& out)
-    {
-        if (row.IsLabel())
-            out << row.GetValue().ToString();
-        else
-            out << row.GetControlTypeId() << ":" << std::hex << row.GetProperty() << std::dec;
-        if (!row.GetChildren().empty())
-        {
-            out << " {";
-            for (const auto& child : row.GetChildren())
-            {
-                out << " ";
-                Write(*child, out);
-            }
-            out << " }";
-        }
-    }
-
-    // The rows from the first one whose text starts with `from`.
-    std::string RowsFrom(EditableWidget& widget, const std::string& from)
-    {
-        std::ostringstream out;
-        Shared<Settings> settings = widget.ExposeSettings();
-        for (const auto& row : settings->GetChildren())
-        {
-            Write(*row, out);
-            out << "\n";
-        }
-        std::string all = out.str();
-        size_t at = all.find("\n" + from);
-        return at == std::string::npos ? "missing: " + from : all.substr(at + 1);
-    }
-}
 
 TEST(ControlSettings, SliderRows)
 {

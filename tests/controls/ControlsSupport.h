@@ -21,7 +21,9 @@
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
 
+#include <iomanip>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,4 +151,39 @@ namespace ControlsTest
 
     // The JSON text of a widget's node.
     inline std::string NodeText(const Widget& w) { return Xli::Json::Write(w.Serialize()); }
+
+    // Settings rows as text: "caption" or "control:property" entries, with
+    // "{" and "}" around child rows.
+    inline void WriteRows(const Settings& row, std::ostringstream& out)
+    {
+        if (row.IsLabel())
+            out << row.GetValue().ToString();
+        else
+            out << row.GetControlTypeId() << ":" << std::hex << row.GetProperty() << std::dec;
+        if (!row.GetChildren().empty())
+        {
+            out << " {";
+            for (const auto& child : row.GetChildren())
+            {
+                out << " ";
+                WriteRows(*child, out);
+            }
+            out << " }";
+        }
+    }
+
+    // The widget's rows, one a line, from the first one whose text starts with `from`.
+    inline std::string RowsFrom(EditableWidget& widget, const std::string& from)
+    {
+        std::ostringstream out;
+        Shared<Settings> settings = widget.ExposeSettings();
+        for (const auto& row : settings->GetChildren())
+        {
+            WriteRows(*row, out);
+            out << "\n";
+        }
+        std::string all = out.str();
+        size_t at = all.find("\n" + from);
+        return at == std::string::npos ? "missing: " + from : all.substr(at + 1);
+    }
 }

@@ -272,6 +272,54 @@ TEST_F(VideoView, UndoAndCommitOfANameRebind)
     handlers.clear();
 }
 
+TEST_F(VideoView, SettingsRowsAndTheBandwidthChoice)
+{
+    ControlsTest::Surface surface;
+    auto w = New<NDI>();
+    EXPECT_EQ(ControlsTest::RowsFrom(*w, "SOURCE COMPUTER"),
+              "SOURCE COMPUTER { 501:270000 }\n"
+              "SOURCE NAME { 501:280000 }\n"
+              "BANDWIDTH { 514:3d0000 }\n"
+              "503:c0000 { SHOW BORDER }\n"
+              "https://ndi.video\n");
+
+    // The radio list offers LOW and HIGH side by side and selects the
+    // stored choice; the source's bandwidth follows it.
+    struct List : Widget, OptionsControl
+    {
+        std::vector<Xli::String> options;
+        int selected = -1;
+        bool horizontal = false;
+        void SetOptions(const std::vector<Xli::String>& o, int s) override { options = o, selected = s; }
+        void SetHorizontal(bool h) override { horizontal = h; }
+    };
+    struct Case
+    {
+        Xli::Value stored;
+        int selected;
+        int bandwidth;
+    } cases[] = {
+        {Xli::Value(int32_t(0)), 0, 0},
+        {Xli::Value(int32_t(1)), 1, 100},
+        {Xli::Value("abc"), 1, 100},
+    };
+    for (const Case& c : cases)
+    {
+        w->SetProperty(Property::Bandwidth, c.stored, ChangeSource::User);
+        EXPECT_EQ(w->GetBandwidthValue(), c.bandwidth) << c.stored.ToString();
+        auto list = New<List>();
+        Shared<Widget> control = list;
+        const Shared<Settings> settings = w->ExposeSettings();
+        for (const Shared<Settings>& caption : settings->GetChildren())
+            for (const Shared<Settings>& row : caption->GetChildren())
+                if (row->GetProperty() == Property::Bandwidth)
+                    row->GetSetup()(control);
+        EXPECT_EQ(list->options, (std::vector<Xli::String>{"LOW", "HIGH"}));
+        EXPECT_EQ(list->selected, c.selected) << c.stored.ToString();
+        EXPECT_TRUE(list->horizontal);
+    }
+}
+
 TEST_F(VideoView, PlayModePressPassesThroughToTheButtonBelow)
 {
     ControlsTest::Surface surface;

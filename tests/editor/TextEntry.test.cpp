@@ -493,3 +493,29 @@ TEST_F(TextEntryTest, EveryFieldOfTheFamilyFiltersByItsMode)
         Step();
     }
 }
+
+TEST_F(TextEntryTest, AKeyHeldWhenTheKeyboardLeavesIsReleased)
+{
+    TapField(*field);
+    KeyboardButton* key = keyboard().FindKey("q");
+    const Rect r = key->GetScreenRect();
+    Down((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 3);
+    Step();
+    EXPECT_TRUE(key->IsPressed());
+    EXPECT_EQ(keyboard().GetText().text, "/q");
+    // Done with another finger while the key is still held.
+    const Rect done = keyboard().FindKey("Done")->GetScreenRect();
+    Tap((done.x0 + done.x1) / 2, (done.y0 + done.y1) / 2);
+    Step();
+    Step(0.3);
+    Step();
+    ASSERT_FALSE(Manager().HasChild(&keyboard()));
+    EXPECT_FALSE(key->IsPressed()) << "no key stays lit without its release";
+    EXPECT_FALSE(key->TracksPointer(3));
+
+    // The next edit's first press on that key types at once.
+    Step(0.5); // past the double-click interval: the tap places the caret
+    TapField(*field);
+    PressKey("q");
+    EXPECT_EQ(keyboard().GetText().text, "/qq");
+}

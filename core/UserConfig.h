@@ -11,6 +11,7 @@
 // out of range keeps that field's current value; a failed write is silent and
 // never damages the file already on disk.
 
+#include "core/Endpoints.h"
 #include "kit/String.h"
 #include "kit/Value.h"
 #include "platform/os/Platform.h"
@@ -22,7 +23,7 @@ namespace Vantel
     class UserConfig
     {
     public:
-        static constexpr int EndpointCount = 5;       // endpoints A to E
+        static constexpr int EndpointCount = OscEndpointCount; // endpoints A to E
         static constexpr int DefaultTransition = 401; // "CONSTRUCT"
         static constexpr int FirstTransition = 400;   // the type ids of the transitions
         static constexpr int LastTransition = 402;

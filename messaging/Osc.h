@@ -12,6 +12,7 @@
 #include "messaging/OscPacketQueue.h"
 #include "messaging/OscSocket.h"
 
+#include "core/Endpoints.h"
 #include "kit/String.h"
 #include "kit/Value.h"
 
@@ -61,7 +62,7 @@ struct OscErrorState {
 
 class Osc {
 public:
-    static constexpr int EndpointCount = 5;
+    static constexpr int EndpointCount = OscEndpointCount;
     // Datagrams larger than this are dropped whole.
     static constexpr std::size_t MaxDatagramSize = 4098;
     // Datagrams waiting beyond this many, or beyond this many bytes, are

@@ -3,6 +3,7 @@
 #include "shell/Frame.h"
 #include "shell/Handler.h"
 #include "platform/os/Platform.h"
+#include "core/Endpoints.h"
 #include "core/FrameClock.h"
 
 namespace Vantel
@@ -62,7 +63,7 @@ namespace Vantel
             system->ReleaseProject();
             system->ShutdownResources();
             system->ReleaseVideoSources();
-            for (int endpoint = 0; endpoint < 5; ++endpoint)
+            for (int endpoint = 0; endpoint < OscEndpointCount; ++endpoint)
                 system->DisconnectOsc(endpoint);
         }
         app.window.Reset();

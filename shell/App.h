@@ -74,7 +74,4 @@ namespace Vantel
     // Publishes the application record (null allowed) and returns it.
     void SetApp(App* app);
     App* GetApp();
-
-    // The application's version text.
-    inline constexpr const char* VersionString = "1.7.3";
 }

@@ -5,7 +5,9 @@
 #include "platform/os/Platform.h"
 #include "shell/Window.h"
 
+#include "core/Endpoints.h"
 #include "core/FrameClock.h"
+#include "core/Version.h"
 #include "core/WindowEvent.h"
 #include "render/Projection.h"
 
@@ -216,7 +218,7 @@ namespace Vantel
         {
             AppSystem& system = *app.services.system;
             BuildGlyphAtlasesOnce(app);
-            for (int endpoint = 0; endpoint < 5; ++endpoint)
+            for (int endpoint = 0; endpoint < OscEndpointCount; ++endpoint)
                 system.DispatchOscPackets(endpoint);
             system.DispatchMidiEvents();
             HandleInputEvents(app);

@@ -1,6 +1,7 @@
 #include "widgets/EditableWidget.h"
 
 #include "core/Palette.h"
+#include "core/ValueVec2.h"
 #include "kit/Exception.h"
 #include "render/ProgramInstance.h"
 #include "render/RenderContext.h"
@@ -19,16 +20,6 @@ namespace Vantel
 {
     namespace
     {
-        glm::vec2 ReadVec2(const Xli::Value& v) { return {v[0].ToFloat(), v[1].ToFloat()}; }
-
-        Xli::Value Vec2Value(glm::vec2 v)
-        {
-            Xli::Value a = Xli::Value::MakeArray();
-            a.Append(Xli::Value(static_cast<double>(v.x)));
-            a.Append(Xli::Value(static_cast<double>(v.y)));
-            return a;
-        }
-
         bool StateFlag(const Xli::Value& state, const char* key)
         {
             return state.IsObject() && state.ContainsKey(key) && state[key].ToBool();
@@ -439,13 +430,13 @@ namespace Vantel
 
         if (StateFlag(state, "scaling"))
         {
-            glm::vec2 toBottomRight = ReadVec2(state["toBottomRight"]);
+            glm::vec2 toBottomRight = ValueVec2(state["toBottomRight"]);
             glm::vec2 wanted(toBottomRight.x + p.x - r.x0, toBottomRight.y + p.y - r.y0);
             glm::vec2 size = SnapResize(wanted, r.Size(), g, e.shift, e.command);
             if (size != GetSize() && !StateFlag(state, "resizeRecorded"))
             {
                 state.Set("resizeRecorded", Xli::Value(true));
-                PushResizeUndo(*ws, ReadVec2(state["startSize"]));
+                PushResizeUndo(*ws, ValueVec2(state["startSize"]));
             }
             SetSize(size);
             return;
@@ -456,7 +447,7 @@ namespace Vantel
         glm::vec2 q = p;
         if (Widget* parent = GetParent())
             q -= parent->GetScreenRect().Position();
-        glm::vec2 target = q + ReadVec2(state["toTopLeft"]);
+        glm::vec2 target = q + ValueVec2(state["toTopLeft"]);
         glm::vec2 snapped(Floor(target.x, g), Floor(target.y, g));
         Widget::MoveWidgets(snapped - r.Position(), state);
     }

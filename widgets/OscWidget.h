@@ -5,6 +5,7 @@
 // (unless it came over OSC) and as MIDI (unless it came over MIDI); received
 // OSC and MIDI values come back in as property changes.
 
+#include "core/Endpoints.h"
 #include "messaging/MidiTypes.h"
 #include "widgets/Widget.h"
 
@@ -44,7 +45,7 @@ using MidiBindingMap = std::map<PropertyId, std::vector<MidiDest>>;
 
 class OscWidget : public Widget {
 public:
-    static constexpr int EndpointCount = 5;
+    static constexpr int EndpointCount = OscEndpointCount;
     // Every OSC handler of a widget is registered under (widget, 24).
     static constexpr int OscHandlerTag = 24;
     // MIDI handlers: (widget, 0x1a0000 | value channel).

@@ -2,6 +2,7 @@
 
 #include "core/ClassRegistry.h"
 #include "core/UserConfig.h"
+#include "core/Version.h"
 #include "kit/Exception.h"
 #include "widgets/WorkSpaceManager.h"
 
@@ -191,7 +192,7 @@ namespace Vantel
         Xli::Value node = Xli::Value::MakeObject();
         SerializeBase(node);
         node.Set("fileVersion", Xli::Value(int32_t(CurrentFileVersion)));
-        node.Set("appVersion", Xli::Value(AppVersion));
+        node.Set("appVersion", Xli::Value(VersionString));
         for (int i = 0; i < EndpointCount; ++i)
         {
             const Endpoint& e = endpoints_[i];

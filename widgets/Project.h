@@ -7,6 +7,7 @@
 //
 // The project file (".plt") is one JSON object; see Project::Serialize.
 
+#include "core/Endpoints.h"
 #include "core/Palette.h"
 #include "core/SerializableObject.h"
 #include "messaging/Osc.h"
@@ -22,9 +23,8 @@ namespace Vantel
     {
     public:
         static constexpr int ClassTypeId = 1;
-        static constexpr int EndpointCount = 5;
+        static constexpr int EndpointCount = OscEndpointCount;
         static constexpr int CurrentFileVersion = 1;
-        static constexpr const char* AppVersion = "1.7.3";
 
         // One endpoint's project-specific values.
         struct Endpoint

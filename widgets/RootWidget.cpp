@@ -3,6 +3,7 @@
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
 #include "core/UserConfig.h"
+#include "core/ValueVec2.h"
 #include "render/ProgramInstance.h"
 #include "render/RenderContext.h"
 #include "widgets/InterpolationRobot.h"
@@ -30,8 +31,6 @@ namespace Vantel
         }
 
         float Length(glm::vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
-        glm::vec2 ReadVec2(const Xli::Value& v) { return {v[0].ToFloat(), v[1].ToFloat()}; }
 
         float Cube(float x) { return x * x * x; }
     }
@@ -262,7 +261,7 @@ namespace Vantel
             playDrag_->SetDrag(p.x / size.x, p.y / size.y);
             return;
         }
-        glm::vec2 start = ReadVec2(state["position"]);
+        glm::vec2 start = ValueVec2(state["position"]);
         glm::vec2 d = p - start;
         float distance = Length(d);
         if (swipeArmed_ && !editMode_)

@@ -3,6 +3,7 @@
 #include "core/ClassRegistry.h"
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
+#include "core/ValueVec2.h"
 #include "kit/Exception.h"
 #include "widgets/KeptWidget.h"
 #include "widgets/RootWidget.h"
@@ -29,16 +30,6 @@ namespace Vantel
                 return 0.0f;
             return static_cast<float>(std::clamp(d, -limit, limit));
         }
-
-        Xli::Value Vec2Value(glm::vec2 v)
-        {
-            Xli::Value a = Xli::Value::MakeArray();
-            a.Append(Xli::Value(static_cast<double>(v.x)));
-            a.Append(Xli::Value(static_cast<double>(v.y)));
-            return a;
-        }
-
-        glm::vec2 ValueVec2(const Xli::Value& v) { return {v[0].ToFloat(), v[1].ToFloat()}; }
 
         bool IsEditMode()
         {

@@ -87,40 +87,33 @@ namespace Vantel
 
     void GLTexture::Create2D(int width, int height, int pixelFormat)
     {
-        if (width == width_ && height == height_ && kind_ == Kind2D)
-            return;
-        width_ = width;
-        height_ = height;
-        arrayLength_ = 1;
-        kind_ = Kind2D;
-        pixelFormat_ = pixelFormat;
-        gpu::TextureDescriptor d;
-        d.textureType = gpu::TextureType::Type2D;
-        d.pixelFormat = gpu::PixelFormat(pixelFormat);
-        d.width = width;
-        d.height = height;
-        d.usage = usage_;
-        d.storageMode = (usage_ & gpu::TextureUsageRenderTarget) ? gpu::StorageMode::Private : gpu::StorageMode::Managed;
-        texture_ = GetGpuDevice().newTexture(d); // null for a size of 0
-        CreateSampler();
+        Create(Kind2D, width, height, 1, pixelFormat, usage_);
     }
 
+    // An array keeps the descriptor's default usage (shader read, managed).
     void GLTexture::Create2DArray(int width, int height, int layers, int pixelFormat)
     {
-        if (width == width_ && height == height_ && layers == arrayLength_ && kind_ == Kind2DArray)
+        Create(Kind2DArray, width, height, layers, pixelFormat, gpu::TextureDescriptor{}.usage);
+    }
+
+    void GLTexture::Create(int kind, int width, int height, int layers, int pixelFormat, int usage)
+    {
+        if (width == width_ && height == height_ && layers == arrayLength_ && kind_ == kind)
             return;
         width_ = width;
         height_ = height;
         arrayLength_ = layers;
-        kind_ = Kind2DArray;
+        kind_ = kind;
         pixelFormat_ = pixelFormat;
         gpu::TextureDescriptor d;
-        d.textureType = gpu::TextureType::Type2DArray;
+        d.textureType = kind == Kind2DArray ? gpu::TextureType::Type2DArray : gpu::TextureType::Type2D;
         d.pixelFormat = gpu::PixelFormat(pixelFormat);
         d.width = width;
         d.height = height;
         d.arrayLength = layers;
-        texture_ = GetGpuDevice().newTexture(d);
+        d.usage = usage;
+        d.storageMode = (usage & gpu::TextureUsageRenderTarget) ? gpu::StorageMode::Private : gpu::StorageMode::Managed;
+        texture_ = GetGpuDevice().newTexture(d); // null for a size of 0
         CreateSampler();
     }
 

@@ -67,6 +67,9 @@ namespace Vantel
 
     private:
         void Decode(std::span<const uint8_t> bytes, const Xli::String& name);
+        // The set-up of both kinds: nothing when kind, size and layer count
+        // are unchanged, else a new GPU texture and sampler.
+        void Create(int kind, int width, int height, int layers, int pixelFormat, int usage);
 
         int usage_ = 1;
         int pixelFormat_ = -1;

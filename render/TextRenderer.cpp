@@ -160,34 +160,11 @@ namespace Vantel
         flush(vertices);
     }
 
-    void TextRenderer::DrawDefaultText(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
-                                       const Xli::String& text, int flags, glm::vec2 margin)
+    void TextRenderer::DrawStyledText(const glm::mat4& viewProj, TextFace face, IntRect rect, const RgbaColor& color,
+                                      const Xli::String& text, int flags, float size, glm::vec2 margin)
     {
-        DrawText(viewProj, regular_.Get(), text, color, rect, 28, margin, flags);
-    }
-
-    void TextRenderer::DrawTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
-                                     const Xli::String& text, int flags, float size, glm::vec2 margin)
-    {
-        DrawText(viewProj, regular_.Get(), text, color, rect, size, margin, flags);
-    }
-
-    void TextRenderer::DrawBoldTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
-                                         const Xli::String& text, int flags, float size, glm::vec2 margin)
-    {
-        DrawText(viewProj, bold_.Get(), text, color, rect, size, margin, flags);
-    }
-
-    void TextRenderer::DrawBoldText(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
-                                    const Xli::String& text, int flags, glm::vec2 margin)
-    {
-        DrawText(viewProj, bold_.Get(), text, color, rect, 20, margin, flags);
-    }
-
-    void TextRenderer::DrawIcon(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
-                                const Xli::String& text, int flags, float size, glm::vec2 margin)
-    {
-        DrawText(viewProj, icon_.Get(), text, color, rect, size, margin, flags);
+        GLFont* font = face == TextFace::Bold ? bold_.Get() : face == TextFace::Icon ? icon_.Get() : regular_.Get();
+        DrawText(viewProj, font, text, color, rect, size, margin, flags);
     }
 
     float TextRenderer::MeasureSmallText(const Xli::String& text) { return regular_.Get()->MeasureText(text, 20); }

@@ -33,6 +33,14 @@ namespace Vantel
         TextAlignMiddle = 16, // the cap height centred vertically
     };
 
+    // The fonts of the styled drawing calls.
+    enum class TextFace
+    {
+        Regular,
+        Bold,
+        Icon,
+    };
+
     // The fonts and sizes of the caret operations.
     enum TextStyle : int
     {
@@ -71,16 +79,36 @@ namespace Vantel
         // Size -1 fits the text to the rectangle's width less twice |margin.x|.
         void DrawText(const glm::mat4& viewProj, GLFont* font, const Xli::String& text, const RgbaColor& color,
                       IntRect rect, float size, glm::vec2 margin, int flags);
+        // DrawText in one of the renderer's fonts.
+        void DrawStyledText(const glm::mat4& viewProj, TextFace face, IntRect rect, const RgbaColor& color,
+                            const Xli::String& text, int flags, float size, glm::vec2 margin);
+        // The named calls of the user interface: the regular font at 28, the
+        // bold font at 20, or either font or the icon font at a given size.
         void DrawDefaultText(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color, const Xli::String& text,
-                             int flags, glm::vec2 margin);
+                             int flags, glm::vec2 margin)
+        {
+            DrawStyledText(viewProj, TextFace::Regular, rect, color, text, flags, 28, margin);
+        }
         void DrawTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color, const Xli::String& text,
-                           int flags, float size, glm::vec2 margin);
+                           int flags, float size, glm::vec2 margin)
+        {
+            DrawStyledText(viewProj, TextFace::Regular, rect, color, text, flags, size, margin);
+        }
         void DrawBoldTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
-                               const Xli::String& text, int flags, float size, glm::vec2 margin);
+                               const Xli::String& text, int flags, float size, glm::vec2 margin)
+        {
+            DrawStyledText(viewProj, TextFace::Bold, rect, color, text, flags, size, margin);
+        }
         void DrawBoldText(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color, const Xli::String& text,
-                          int flags, glm::vec2 margin);
+                          int flags, glm::vec2 margin)
+        {
+            DrawStyledText(viewProj, TextFace::Bold, rect, color, text, flags, 20, margin);
+        }
         void DrawIcon(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color, const Xli::String& text,
-                      int flags, float size, glm::vec2 margin);
+                      int flags, float size, glm::vec2 margin)
+        {
+            DrawStyledText(viewProj, TextFace::Icon, rect, color, text, flags, size, margin);
+        }
 
         float MeasureSmallText(const Xli::String& text);
         float MeasureBoldText(const Xli::String& text);

@@ -263,11 +263,8 @@ namespace Vantel
         TextPlacement t = GetTextPlacement();
         IntRect r{int(rect.x0), int(rect.y0), int(rect.x1), int(rect.y1)};
         RgbaColor color(t.color.r, t.color.g, t.color.b, t.color.a);
-        TextRenderer& renderer = TextRenderer::Instance();
-        if (t.bold)
-            renderer.DrawBoldTextSized(viewProj, r, color, text, t.flags, t.size, glm::vec2(t.inset, 0.0f));
-        else
-            renderer.DrawTextSized(viewProj, r, color, text, t.flags, t.size, glm::vec2(t.inset, 0.0f));
+        TextRenderer::Instance().DrawStyledText(viewProj, t.bold ? TextFace::Bold : TextFace::Regular, r, color, text,
+                                                t.flags, t.size, glm::vec2(t.inset, 0.0f));
     }
 
     // ---- Routing ----

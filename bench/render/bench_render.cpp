@@ -1,6 +1,10 @@
-// Cost of one frame of 1,000 unit quads, each with its own rectangle and
-// colour: encoding alone (null device), encoding and drawing on the
-// headless GL device, and drawing plus reading the frame back.
+// Cost of one 1920 x 1080 frame of 1,000 quads (40 x 36 pixels on a grid,
+// as controls lie), each with its own rectangle and colour, through
+// ProgramInstance: encoding alone (null device), encoding and drawing on the
+// headless GL device until the GPU is done, and drawing plus reading the
+// frame back. Beside them the peer on the same driver: plain GL over EGL,
+// one draw per quad (two glUniform4f and a glDrawArrays) and one instanced
+// draw, each until glFinish returns.
 
 #include "platform/gpu/Factory.h"
 #include "render/GpuDevice.h"
@@ -8,24 +12,32 @@
 #include "render/Projection.h"
 #include "render/RenderContext.h"
 
+#include "PlainGlQuads.h"
+
 #include <benchmark/benchmark.h>
 
 namespace
 {
     using namespace Vantel;
 
-    constexpr int Side = 256;
+    constexpr int Width = 1920, Height = 1080;
     constexpr int Quads = 1000;
+
+    bench::Quad QuadAt(int i)
+    {
+        const float x = float(i % 40) * 48, y = float(i / 40) * 43;
+        return {x, y, 40, 36, float(i % 7) / 7, float(i % 11) / 11, float(i % 13) / 13, 0.8f};
+    }
 
     struct Frame
     {
-        explicit Frame(std::shared_ptr<gpu::Device> d) : device(std::move(d)), view(device, Side, Side)
+        explicit Frame(std::shared_ptr<gpu::Device> d) : device(std::move(d)), view(device, Width, Height)
         {
             SetGpuDevice(device);
             if (!Resources::IsInitialized())
                 Resources::Init(VANTEL_DATA_DIR);
             context.SetCommandQueue(device->newCommandQueue());
-            SetScreenMetrics({[] { return glm::vec2(Side, Side); }, [] { return 1.0f; }});
+            SetScreenMetrics({[] { return glm::vec2(Width, Height); }, [] { return 1.0f; }});
             GetProjection(viewProj, true);
             rect = std::make_unique<ProgramInstance>("Selection", BlendMode::Alpha(), Resource<GLProgram>("rect"));
         }
@@ -39,20 +51,22 @@ namespace
 
         void Draw()
         {
-            BeginScreenPass("Panels and Overlay", view, context, Side, Side);
+            BeginScreenPass("Panels and Overlay", view, context, Width, Height);
             for (int i = 0; i < Quads; ++i)
             {
-                float x = float(i % 40) * 6, y = float(i / 40) * 10;
+                const bench::Quad q = QuadAt(i);
                 rect->Bind(context);
                 rect->SetViewProj(context, viewProj);
-                rect->SetColor(context, RgbaColor(float(i % 7) / 7, float(i % 11) / 11, float(i % 13) / 13, 0.8f));
-                rect->SetRect(context, FloatRect{x, y, x + 5, y + 9});
+                rect->SetColor(context, RgbaColor(q.r, q.g, q.b, q.a));
+                rect->SetRect(context, FloatRect{q.x, q.y, q.x + q.w, q.y + q.h});
                 context.DrawUnitQuad();
             }
             context.EndRenderPass();
-            context.GetRenderCommandBuffer()->presentDrawable(view.currentDrawable());
+            std::shared_ptr<gpu::CommandBuffer> buffer = context.GetRenderCommandBuffer();
+            buffer->presentDrawable(view.currentDrawable());
             context.CommitBlitCommands();
             context.CommitRenderCommands();
+            buffer->waitUntilCompleted();
         }
 
         std::shared_ptr<gpu::Device> device;
@@ -99,6 +113,34 @@ namespace
         state.SetItemsProcessed(state.iterations() * Quads);
     }
     BENCHMARK(BM_DrawAndReadBackFrame_Headless)->Unit(benchmark::kMillisecond);
+
+    std::vector<bench::Quad> PeerQuads()
+    {
+        std::vector<bench::Quad> quads;
+        for (int i = 0; i < Quads; ++i)
+            quads.push_back(QuadAt(i));
+        return quads;
+    }
+
+    void BM_PlainGl_DrawEach(benchmark::State& state)
+    {
+        bench::PlainGlQuads peer(Width, Height);
+        const auto quads = PeerQuads();
+        for (auto _ : state)
+            peer.DrawEach(quads);
+        state.SetItemsProcessed(state.iterations() * Quads);
+    }
+    BENCHMARK(BM_PlainGl_DrawEach)->Unit(benchmark::kMillisecond);
+
+    void BM_PlainGl_Instanced(benchmark::State& state)
+    {
+        bench::PlainGlQuads peer(Width, Height);
+        const auto quads = PeerQuads();
+        for (auto _ : state)
+            peer.DrawInstanced(quads);
+        state.SetItemsProcessed(state.iterations() * Quads);
+    }
+    BENCHMARK(BM_PlainGl_Instanced)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

@@ -63,14 +63,18 @@ namespace gpu::gl
             glBindBuffer(target_, name_);
     }
 
+    void Ring::orphan()
+    {
+        glBufferData(target_, GLsizeiptr(size_), nullptr, GL_STREAM_DRAW);
+        head_ = 0;
+        ++generation_;
+    }
+
     void Ring::reserve(size_t length)
     {
         bind();
         if (head_ + length > size_)
-        {
-            glBufferData(target_, GLsizeiptr(size_), nullptr, GL_STREAM_DRAW); // orphan
-            head_ = 0;
-        }
+            orphan();
     }
 
     size_t Ring::put(const void* bytes, size_t length, size_t alignment)
@@ -79,7 +83,7 @@ namespace gpu::gl
         size_t offset = (head_ + alignment - 1) / alignment * alignment;
         if (offset + length > size_)
         {
-            glBufferData(target_, GLsizeiptr(size_), nullptr, GL_STREAM_DRAW); // orphan
+            orphan();
             offset = 0;
         }
         // The range past the head is not used by any draw issued since the last
@@ -98,6 +102,18 @@ namespace gpu::gl
         }
         head_ = offset + length;
         return offset;
+    }
+
+    size_t Ring::putOnce(Last& last, const void* bytes, size_t length, size_t alignment)
+    {
+        if (last.generation == generation_ && last.bytes.size() == length && last.offset % alignment == 0 &&
+            std::memcmp(last.bytes.data(), bytes, length) == 0)
+            return last.offset;
+        last.offset = put(bytes, length, alignment);
+        last.generation = generation_;
+        const auto* b = static_cast<const uint8_t*>(bytes);
+        last.bytes.assign(b, b + length);
+        return last.offset;
     }
 
     Core::Core(ContextHooks hooks, DeviceOptions opts)
@@ -293,6 +309,7 @@ namespace gpu::gl
         std::sort(lp.vertexMembers.begin(), lp.vertexMembers.end(), byOffset);
         std::sort(lp.fragmentMembers.begin(), lp.fragmentMembers.end(), byOffset);
         std::sort(lp.samplers.begin(), lp.samplers.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        bindingsChanged();
         glUseProgram(p);
         for (size_t i = 0; i < lp.samplers.size(); ++i)
         {
@@ -319,6 +336,7 @@ namespace gpu::gl
         if (auto it = framebuffers_.find(key); it != framebuffers_.end())
             return it->second;
         GLuint fbo = 0;
+        bindingsChanged();
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
         std::vector<GLenum> buffers;
@@ -344,6 +362,7 @@ namespace gpu::gl
 
     void Core::forgetTexture(GLuint name)
     {
+        bindingsChanged(); // the name may come back for another texture
         for (auto it = framebuffers_.begin(); it != framebuffers_.end();)
         {
             bool uses = std::any_of(it->first.begin(), it->first.end(), [&](const auto& p) { return p.first == name; });
@@ -394,6 +413,8 @@ namespace gpu::gl
             std::lock_guard lock(deletionMutex_);
             work.swap(deletions_);
         }
+        if (!work.empty())
+            bindingsChanged();
         for (auto& w : work)
             w();
     }

@@ -9,6 +9,8 @@
 #include "platform/gpu/Common.h"
 #include "platform/gpu/Factory.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -31,14 +33,30 @@ namespace gpu::gl
         // reads every stream from the buffer's storage at draw time).
         void reserve(size_t length);
         GLuint name() const { return name_; }
+        // Counts the orphanings: an offset returned before the last one no
+        // longer holds its bytes.
+        uint64_t generation() const { return generation_; }
+
+        // The last bytes put for one stream, so the same bytes again (the unit
+        // quad of every draw) reuse their offset instead of another copy.
+        struct Last
+        {
+            uint64_t generation = ~uint64_t(0);
+            size_t offset = 0;
+            std::vector<uint8_t> bytes;
+        };
+        // put, unless the bytes equal last's and are still in the storage.
+        size_t putOnce(Last& last, const void* bytes, size_t length, size_t alignment);
 
     private:
         void bind();
+        void orphan();
 
         GLenum target_;
         size_t size_;
         size_t head_ = 0;
         GLuint name_ = 0;
+        uint64_t generation_ = 0;
     };
 
     struct LinkedProgram
@@ -89,6 +107,16 @@ namespace gpu::gl
         void deleteLater(std::function<void()> deletion);
         void drainDeletions();
 
+        // Counts the changes of bindings made outside the render encoders (GL
+        // objects made or deleted, programs linked, framebuffers made, frames
+        // presented): an encoder's record of what it has bound holds only
+        // while this stays the same.
+        uint64_t bindingEpoch() const { return bindingEpoch_; }
+        void bindingsChanged() { ++bindingEpoch_; }
+        // The render encoder that set the context's state last: another one
+        // must not trust its record.
+        const void* stateOwner = nullptr;
+
     private:
         ContextHooks hooks_;
         std::thread::id owner_;
@@ -101,6 +129,7 @@ namespace gpu::gl
         std::unique_ptr<Ring> vertexRing_, uniformRing_;
         std::mutex deletionMutex_;
         std::vector<std::function<void()>> deletions_;
+        uint64_t bindingEpoch_ = 0;
     };
 
     GLenum BlendFactorToGl(BlendFactor f);
@@ -167,27 +196,94 @@ namespace gpu::gl
         const LinkedProgram& program() const { return program_; }
         GLuint vao();
 
+        // What the render encoders have set on this pipeline's vertex array
+        // (only they touch it): each attribute's source, to skip the calls
+        // that would change nothing.
+        static constexpr int MaxAttributes = 16;
+        struct Attribute
+        {
+            bool enabled = false;
+            GLuint buffer = 0;
+            size_t offset = 0;
+            GLsizei stride = 0;
+            int components = 0;
+        };
+        // The attributes as set, valid while the core's binding epoch is the
+        // one given (a deleted buffer's name may come back); the enabled
+        // flags always hold.
+        std::array<Attribute, MaxAttributes>& attributes(uint64_t epoch)
+        {
+            if (epoch != attributesEpoch_)
+                for (Attribute& a : attributes_)
+                    a = Attribute{a.enabled};
+            attributesEpoch_ = epoch;
+            return attributes_;
+        }
+
     private:
         std::shared_ptr<Core> core_;
         LinkedProgram program_;
         GLuint vao_ = 0;
+        std::array<Attribute, MaxAttributes> attributes_{};
+        uint64_t attributesEpoch_ = ~uint64_t(0);
     };
 
     class GlRenderEncoder : public detail::RecordingRenderEncoder
     {
     public:
         GlRenderEncoder(std::shared_ptr<Core> core, const RenderPassDescriptor& pass);
+        ~GlRenderEncoder() override;
 
     protected:
         void execute(const detail::DrawCall& call) override;
+        void finish() override;
 
     private:
+        // What this encoder has set in the context since it began (or since
+        // the core's binding epoch moved): a draw issues only the calls that
+        // change something.
+        struct Bound
+        {
+            uint64_t epoch = ~uint64_t(0);
+            bool framebuffer = false;
+            bool viewport = false;
+            Viewport viewportValue;
+            bool scissorEnabled = false;
+            bool scissor = false;
+            ScissorRect scissorValue;
+            int blendEnabled = -1; // -1: not known
+            bool blendFunction = false;
+            std::array<GLenum, 4> blendFactors{};
+            bool blendColor = false;
+            std::array<float, 4> blendColorValue{};
+            GLuint program = 0;
+            GLuint vao = 0;
+            bool vaoKnown = false;
+            struct Range
+            {
+                GLuint buffer = 0;
+                size_t offset = 0, size = 0;
+            };
+            std::array<Range, 2> uniformRanges{};
+            struct Unit
+            {
+                GLuint texture = 0, sampler = 0;
+                bool known = false;
+            };
+            std::array<Unit, detail::kTextureSlots> units{};
+        };
+
+        void refreshBound();
+        void applyFixedState(const GlPipeline& pipeline);
         void bindStreams(GlPipeline& pipeline, const detail::DrawCall& call);
         void bindUniforms(GlPipeline& pipeline);
         void bindTextures(GlPipeline& pipeline);
         std::shared_ptr<Core> core_;
         GLuint framebuffer_ = 0;
         std::vector<uint8_t> scratch_;
+        Bound bound_;
+        std::array<Ring::Last, detail::kBufferSlots> lastVertexBytes_;
+        std::array<Ring::Last, 2> lastUniformBytes_;
     };
 
     class GlBlitEncoder : public detail::RecordingBlitEncoder

@@ -53,6 +53,91 @@ namespace gpu::gl
                                      GLfloat(a.clearColor.blue), GLfloat(a.clearColor.alpha)};
             glClearBufferfv(GL_COLOR, GLint(i), rgba);
         }
+        refreshBound();
+        bound_.framebuffer = true;
+        bound_.scissorEnabled = false;
+    }
+
+    GlRenderEncoder::~GlRenderEncoder()
+    {
+        if (!ended())
+            finish();
+    }
+
+    void GlRenderEncoder::finish()
+    {
+        // Others (and the desktop's own drawing) find no vertex array bound.
+        if (core_->stateOwner == this && bound_.vaoKnown && bound_.vao && core_->makeCurrent())
+            glBindVertexArray(0);
+        if (core_->stateOwner == this)
+            core_->stateOwner = nullptr;
+    }
+
+    void GlRenderEncoder::refreshBound()
+    {
+        if (bound_.epoch == core_->bindingEpoch() && core_->stateOwner == this)
+            return;
+        bound_ = Bound{};
+        bound_.epoch = core_->bindingEpoch();
+        core_->stateOwner = this;
+    }
+
+    void GlRenderEncoder::applyFixedState(const GlPipeline& pipeline)
+    {
+        const auto& s = state();
+        if (!bound_.framebuffer)
+        {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+            bound_.framebuffer = true;
+        }
+        // Viewport and scissor keep the top-left origin: target row 0 is the top (see the vertex suffix).
+        const Viewport& v = s.viewport;
+        const Viewport& was = bound_.viewportValue;
+        if (!bound_.viewport || v.originX != was.originX || v.originY != was.originY || v.width != was.width ||
+            v.height != was.height)
+            glViewport(GLint(v.originX), GLint(v.originY), GLsizei(v.width), GLsizei(v.height));
+        if (!bound_.viewport || v.znear != was.znear || v.zfar != was.zfar)
+            glDepthRange(v.znear, v.zfar);
+        bound_.viewport = true;
+        bound_.viewportValue = v;
+        if (!bound_.scissorEnabled)
+        {
+            glEnable(GL_SCISSOR_TEST);
+            bound_.scissorEnabled = true;
+        }
+        const ScissorRect& r = s.scissor;
+        const ScissorRect& rWas = bound_.scissorValue;
+        if (!bound_.scissor || r.x != rWas.x || r.y != rWas.y || r.width != rWas.width || r.height != rWas.height)
+        {
+            glScissor(r.x, r.y, r.width, r.height);
+            bound_.scissor = true;
+            bound_.scissorValue = r;
+        }
+        const auto& blend = pipeline.descriptor().colorAttachments.front();
+        const int enable = blend.blendingEnabled ? 1 : 0;
+        if (bound_.blendEnabled != enable)
+        {
+            enable ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            bound_.blendEnabled = enable;
+        }
+        if (enable)
+        {
+            const std::array<GLenum, 4> factors{
+                BlendFactorToGl(blend.sourceRGBBlendFactor), BlendFactorToGl(blend.destinationRGBBlendFactor),
+                BlendFactorToGl(blend.sourceAlphaBlendFactor), BlendFactorToGl(blend.destinationAlphaBlendFactor)};
+            if (!bound_.blendFunction)
+                glBlendEquation(GL_FUNC_ADD);
+            if (!bound_.blendFunction || factors != bound_.blendFactors)
+                glBlendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
+            bound_.blendFunction = true;
+            bound_.blendFactors = factors;
+        }
+        if (!bound_.blendColor || s.blendColor != bound_.blendColorValue)
+        {
+            glBlendColor(s.blendColor[0], s.blendColor[1], s.blendColor[2], s.blendColor[3]);
+            bound_.blendColor = true;
+            bound_.blendColorValue = s.blendColor;
+        }
     }
 
     void GlRenderEncoder::execute(const detail::DrawCall& call)
@@ -60,29 +145,20 @@ namespace gpu::gl
         auto* pipeline = dynamic_cast<GlPipeline*>(state().pipeline.get());
         if (!pipeline || !pipeline->program().program || !framebuffer_ || !core_->makeCurrent())
             return;
-        const auto& s = state();
-        const auto& desc = pipeline->descriptor();
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-        // Viewport and scissor keep the top-left origin: target row 0 is the top (see the vertex suffix).
-        glViewport(GLint(s.viewport.originX), GLint(s.viewport.originY), GLsizei(s.viewport.width),
-                   GLsizei(s.viewport.height));
-        glDepthRange(s.viewport.znear, s.viewport.zfar);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(s.scissor.x, s.scissor.y, s.scissor.width, s.scissor.height);
-        const auto& blend = desc.colorAttachments.front();
-        if (blend.blendingEnabled)
+        refreshBound();
+        applyFixedState(*pipeline);
+        if (bound_.program != pipeline->program().program)
         {
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
-            glBlendFuncSeparate(BlendFactorToGl(blend.sourceRGBBlendFactor), BlendFactorToGl(blend.destinationRGBBlendFactor),
-                                BlendFactorToGl(blend.sourceAlphaBlendFactor),
-                                BlendFactorToGl(blend.destinationAlphaBlendFactor));
+            glUseProgram(pipeline->program().program);
+            bound_.program = pipeline->program().program;
         }
-        else
-            glDisable(GL_BLEND);
-        glBlendColor(s.blendColor[0], s.blendColor[1], s.blendColor[2], s.blendColor[3]);
-        glUseProgram(pipeline->program().program);
-        glBindVertexArray(pipeline->vao());
+        const GLuint vao = pipeline->vao();
+        if (!bound_.vaoKnown || bound_.vao != vao)
+        {
+            glBindVertexArray(vao);
+            bound_.vao = vao;
+            bound_.vaoKnown = true;
+        }
         bindStreams(*pipeline, call);
         bindUniforms(*pipeline);
         bindTextures(*pipeline);
@@ -98,21 +174,22 @@ namespace gpu::gl
         }
         else
             glDrawArrays(PrimitiveToGl(call.primitive), call.start, call.count);
-        glBindVertexArray(0);
     }
 
     void GlRenderEncoder::bindStreams(GlPipeline& pipeline, const detail::DrawCall&)
     {
         const auto& desc = pipeline.descriptor();
-        GLint maxAttribs = 16;
-        std::vector<bool> used(size_t(maxAttribs), false);
+        constexpr GLint maxAttribs = GlPipeline::MaxAttributes;
+        auto& attributes = pipeline.attributes(core_->bindingEpoch());
+        std::array<bool, GlPipeline::MaxAttributes> used{};
         // Room for every inline stream of the draw at once.
         size_t inlineBytes = 0;
         for (const auto& [location, attr] : desc.attributes)
             if (attr.bufferIndex >= 0 && attr.bufferIndex < detail::kBufferSlots)
                 if (const auto& slot = state().vertex[size_t(attr.bufferIndex)]; slot.set && !slot.buffer)
                     inlineBytes += slot.bytes.size() + 16;
-        core_->vertexRing().reserve(inlineBytes);
+        if (inlineBytes)
+            core_->vertexRing().reserve(inlineBytes);
         for (const auto& [location, attr] : desc.attributes)
         {
             if (location < 0 || location >= maxAttribs)
@@ -133,19 +210,36 @@ namespace gpu::gl
             }
             else
             {
-                offset = core_->vertexRing().put(slot.bytes.data(), slot.bytes.size(), 16);
+                offset = core_->vertexRing().putOnce(lastVertexBytes_[size_t(attr.bufferIndex)], slot.bytes.data(),
+                                                     slot.bytes.size(), 16);
                 buffer = core_->vertexRing().name();
             }
-            glBindBuffer(GL_ARRAY_BUFFER, buffer);
-            glVertexAttribPointer(GLuint(location), comps, GL_FLOAT, GL_FALSE, layout->second.stride,
-                                  reinterpret_cast<const void*>(offset + size_t(attr.offset)));
-            glEnableVertexAttribArray(GLuint(location));
+            offset += size_t(attr.offset);
+            GlPipeline::Attribute& a = attributes[size_t(location)];
+            if (a.buffer != buffer || a.offset != offset || a.stride != layout->second.stride || a.components != comps)
+            {
+                glBindBuffer(GL_ARRAY_BUFFER, buffer);
+                glVertexAttribPointer(GLuint(location), comps, GL_FLOAT, GL_FALSE, layout->second.stride,
+                                      reinterpret_cast<const void*>(offset));
+                a.buffer = buffer;
+                a.offset = offset;
+                a.stride = layout->second.stride;
+                a.components = comps;
+            }
+            if (!a.enabled)
+            {
+                glEnableVertexAttribArray(GLuint(location));
+                a.enabled = true;
+            }
             used[size_t(location)] = true;
         }
         // Inputs without a stream read the constant (0, 0, 0, 1).
         for (GLint i = 0; i < maxAttribs; ++i)
-            if (!used[size_t(i)])
+            if (!used[size_t(i)] && attributes[size_t(i)].enabled)
+            {
                 glDisableVertexAttribArray(GLuint(i));
+                attributes[size_t(i)].enabled = false;
+            }
     }
 
     void GlRenderEncoder::bindUniforms(GlPipeline& pipeline)
@@ -159,9 +253,14 @@ namespace gpu::gl
             scratch_.assign(size_t(std::max(blockSize, 16)), 0);
             if (slot.set)
                 std::memcpy(scratch_.data(), slot.data(), std::min(slot.size(), size_t(blockSize)));
-            size_t offset = core_->uniformRing().put(scratch_.data(), scratch_.size(), align);
-            glBindBufferRange(GL_UNIFORM_BUFFER, binding, core_->uniformRing().name(), GLintptr(offset),
-                              GLsizeiptr(scratch_.size()));
+            Ring& ring = core_->uniformRing();
+            const size_t offset = ring.putOnce(lastUniformBytes_[binding], scratch_.data(), scratch_.size(), align);
+            Bound::Range& range = bound_.uniformRanges[binding];
+            if (range.buffer != ring.name() || range.offset != offset || range.size != scratch_.size())
+            {
+                glBindBufferRange(GL_UNIFORM_BUFFER, binding, ring.name(), GLintptr(offset), GLsizeiptr(scratch_.size()));
+                range = {ring.name(), offset, scratch_.size()};
+            }
         };
         // Room for both blocks at once.
         core_->uniformRing().reserve(size_t(std::max(p.vertexBlockSize, 16)) + size_t(std::max(p.fragmentBlockSize, 16)) +
@@ -182,10 +281,17 @@ namespace gpu::gl
                 name = texture->name();
             if (!name)
                 name = core_->dummyTexture(sampler.type);
+            auto* s = dynamic_cast<GlSampler*>(state().samplers[size_t(sampler.unit)].get());
+            const GLuint samplerName = s ? s->name() : 0;
+            // Making a texture or sampler may have moved the epoch.
+            refreshBound();
+            Bound::Unit& unit = bound_.units[size_t(sampler.unit)];
+            if (unit.known && unit.texture == name && unit.sampler == samplerName)
+                continue;
             glActiveTexture(GLenum(GL_TEXTURE0 + sampler.unit));
             glBindTexture(sampler.type == TextureType::Type2DArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, name);
-            auto* s = dynamic_cast<GlSampler*>(state().samplers[size_t(sampler.unit)].get());
-            glBindSampler(GLuint(sampler.unit), s ? s->name() : 0);
+            glBindSampler(GLuint(sampler.unit), samplerName);
+            unit = {name, samplerName, true};
         }
     }
 

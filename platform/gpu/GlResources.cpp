@@ -103,7 +103,11 @@ namespace gpu::gl
         if (!name_)
             return;
         GLuint n = name_;
-        auto deletion = [n] { glDeleteBuffers(1, &n); };
+        Core* core = core_.get();
+        auto deletion = [core, n] {
+            core->bindingsChanged(); // vertex arrays may still name it
+            glDeleteBuffers(1, &n);
+        };
         if (core_->onOwnerThread() && core_->makeCurrent())
             deletion();
         else
@@ -138,7 +142,11 @@ namespace gpu::gl
         if (!name_)
             return;
         GLuint n = name_;
-        auto deletion = [n] { glDeleteSamplers(1, &n); };
+        Core* core = core_.get();
+        auto deletion = [core, n] {
+            core->bindingsChanged();
+            glDeleteSamplers(1, &n);
+        };
         if (core_->onOwnerThread() && core_->makeCurrent())
             deletion();
         else
@@ -171,7 +179,11 @@ namespace gpu::gl
         if (!vao_)
             return;
         GLuint n = vao_;
-        auto deletion = [n] { glDeleteVertexArrays(1, &n); };
+        Core* core = core_.get();
+        auto deletion = [core, n] {
+            core->bindingsChanged();
+            glDeleteVertexArrays(1, &n);
+        };
         if (core_->onOwnerThread() && core_->makeCurrent())
             deletion();
         else

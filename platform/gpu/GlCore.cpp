@@ -1,4 +1,5 @@
 #include "platform/gpu/GlCore.h"
+#include "platform/gpu/InstancedSource.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +15,62 @@ namespace gpu::gl
         const char* kFragmentPrefix = "#version 330 core\n#line 1\n";
         const char* kVertexPrefix = "#version 330 core\n#define main gpu_user_main\n#line 1\n";
         const char* kVertexSuffix = "\n#undef main\nvoid main() { gpu_user_main(); gl_Position.y = -gl_Position.y; }\n";
+        const char* kInstancedFragmentPrefix = "#version 330 core\nflat in int gpu_instance;\n#line 1\n";
+        const char* kInstancedVertexPrefix =
+            "#version 330 core\n#define main gpu_user_main\nflat out int gpu_instance;\n#line 1\n";
+        const char* kInstancedVertexSuffix = "\n#undef main\nvoid main() { gpu_instance = gl_InstanceID; gpu_user_main(); "
+                                             "gl_Position.y = -gl_Position.y; }\n";
+
+        GLuint CompileQuietly(GLenum type, const std::string& prefix, const std::string& source, const std::string& suffix)
+        {
+            GLuint s = glCreateShader(type);
+            const char* parts[3] = {prefix.c_str(), source.c_str(), suffix.c_str()};
+            glShaderSource(s, 3, parts, nullptr);
+            glCompileShader(s);
+            GLint ok = 0;
+            glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+            if (!ok)
+            {
+                glDeleteShader(s);
+                return 0;
+            }
+            return s;
+        }
+
+        // The offset of a block member by name (arrays by their first element), -1 when not there.
+        GLint MemberOffset(GLuint program, const std::string& name)
+        {
+            for (const std::string& n : {name, name + "[0]"})
+            {
+                const char* c = n.c_str();
+                GLuint index = GL_INVALID_INDEX;
+                glGetUniformIndices(program, 1, &c, &index);
+                if (index != GL_INVALID_INDEX)
+                {
+                    GLint offset = -1;
+                    glGetActiveUniformsiv(program, 1, &index, GL_UNIFORM_OFFSET, &offset);
+                    return offset;
+                }
+            }
+            return -1;
+        }
+
+        // The element stride when every member keeps its offset inside element
+        // 0, else 0.
+        size_t ElementStride(GLuint program, const std::string& elements, const std::vector<StructMember>& members,
+                             int blockSize)
+        {
+            if (members.empty())
+                return 0;
+            for (const StructMember& m : members)
+                if (MemberOffset(program, elements + "[0]." + m.name) != GLint(m.offset))
+                    return 0;
+            const GLint first = MemberOffset(program, elements + "[0]." + members.front().name);
+            const GLint next = MemberOffset(program, elements + "[1]." + members.front().name);
+            if (first < 0 || next - first < blockSize)
+                return 0;
+            return size_t(next - first);
+        }
 
         void APIENTRY DebugCallback(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar* message,
                                     const void* user)
@@ -130,6 +187,9 @@ namespace gpu::gl
             return;
         drainDeletions();
         for (auto& [key, p] : programs_)
+            if (p.program)
+                glDeleteProgram(p.program);
+        for (auto& [key, p] : instancedPrograms_)
             if (p.program)
                 glDeleteProgram(p.program);
         for (auto& [f, s] : shaders_)
@@ -319,6 +379,75 @@ namespace gpu::gl
         glUseProgram(0);
         lp.program = p;
         return lp;
+    }
+
+    const InstancedProgram& Core::instancedProgram(const detail::SourceFunction& vertex,
+                                                   const detail::SourceFunction& fragment)
+    {
+        auto key = std::make_pair(static_cast<const Function*>(&vertex), static_cast<const Function*>(&fragment));
+        if (auto it = instancedPrograms_.find(key); it != instancedPrograms_.end())
+            return it->second;
+        InstancedProgram& ip = instancedPrograms_[key];
+        const LinkedProgram& lp = program(vertex, fragment);
+        if (!lp.program || (lp.vertexBlockSize < 0 && lp.fragmentBlockSize < 0))
+            return ip;
+        // Small arrays: a batch binds its whole array, and the rings stay small.
+        GLint maxBlock = 0;
+        glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &maxBlock);
+        const size_t element = (size_t(std::max({lp.vertexBlockSize, lp.fragmentBlockSize, 16})) + 15) / 16 * 16;
+        const int instances = int(std::min<size_t>(256, std::min<size_t>(size_t(maxBlock), 16384) / element));
+        if (instances < 2)
+            return ip;
+        std::string vertexInstance, fragmentInstance;
+        auto vs = InstancedSource(vertex.file().source, true, instances, vertexInstance);
+        auto fs = InstancedSource(fragment.file().source, false, instances, fragmentInstance);
+        if (!vs || !fs)
+            return ip;
+        bindingsChanged();
+        GLuint v = CompileQuietly(GL_VERTEX_SHADER, kInstancedVertexPrefix, *vs, kInstancedVertexSuffix);
+        GLuint f = CompileQuietly(GL_FRAGMENT_SHADER, kInstancedFragmentPrefix, *fs, "");
+        GLuint p = v && f ? glCreateProgram() : 0;
+        if (p)
+        {
+            glAttachShader(p, v);
+            glAttachShader(p, f);
+            glLinkProgram(p);
+        }
+        if (v)
+            glDeleteShader(v);
+        if (f)
+            glDeleteShader(f);
+        GLint ok = 0;
+        if (p)
+            glGetProgramiv(p, GL_LINK_STATUS, &ok);
+        size_t vertexStride = 0, fragmentStride = 0;
+        if (ok)
+        {
+            if (lp.vertexBlockSize >= 0)
+            {
+                glUniformBlockBinding(p, glGetUniformBlockIndex(p, lp.vertexBlockName.c_str()), 0);
+                vertexStride = ElementStride(p, InstancedElementsName(vertexInstance), lp.vertexMembers, lp.vertexBlockSize);
+            }
+            if (lp.fragmentBlockSize >= 0)
+            {
+                glUniformBlockBinding(p, glGetUniformBlockIndex(p, lp.fragmentBlockName.c_str()), 1);
+                fragmentStride =
+                    ElementStride(p, InstancedElementsName(fragmentInstance), lp.fragmentMembers, lp.fragmentBlockSize);
+            }
+        }
+        const bool usable = ok && (lp.vertexBlockSize < 0 || vertexStride) && (lp.fragmentBlockSize < 0 || fragmentStride);
+        if (!usable)
+        {
+            if (p)
+                glDeleteProgram(p);
+            return ip;
+        }
+        glUseProgram(p);
+        for (const auto& sampler : lp.samplers)
+            glUniform1i(glGetUniformLocation(p, sampler.name.c_str()), GLint(sampler.unit));
+        glUseProgram(0);
+        ip = {p, instances, vertexStride, fragmentStride};
+        return ip;
     }
 
     GLuint Core::framebuffer(const RenderPassDescriptor& pass)

@@ -76,6 +76,19 @@ namespace gpu::gl
         std::vector<Sampler> samplers;
     };
 
+    // The instanced form of a program (see InstancedSource.h): up to
+    // `instances` draws in one, each reading its uniform blocks from element
+    // gl_InstanceID, at the given strides (the block's members keep their
+    // offsets inside an element).
+    struct InstancedProgram
+    {
+        GLuint program = 0; // 0: these functions do not go out instanced
+        int instances = 0;
+        size_t vertexStride = 0, fragmentStride = 0;
+    };
+
+    class GlRenderEncoder;
+
     class Core
     {
     public:
@@ -96,6 +109,9 @@ namespace gpu::gl
         // Compiled (and cached) shader of a function; 0 with the log on failure.
         GLuint shader(const detail::SourceFunction& f, std::string* error);
         const LinkedProgram& program(const detail::SourceFunction& vertex, const detail::SourceFunction& fragment);
+        // Made on first use; program 0 when the functions do not allow it.
+        const InstancedProgram& instancedProgram(const detail::SourceFunction& vertex,
+                                                 const detail::SourceFunction& fragment);
 
         GLuint framebuffer(const RenderPassDescriptor& pass);
         void forgetTexture(GLuint name);
@@ -116,6 +132,10 @@ namespace gpu::gl
         // The render encoder that set the context's state last: another one
         // must not trust its record.
         const void* stateOwner = nullptr;
+        // The render encoder holding draws back to send them as one; they go
+        // out before anything that could change what they read or where.
+        GlRenderEncoder* pendingDraws = nullptr;
+        void flushPendingDraws();
 
     private:
         ContextHooks hooks_;
@@ -124,6 +144,7 @@ namespace gpu::gl
         std::shared_ptr<Library> library_;
         std::unordered_map<const Function*, GLuint> shaders_;
         std::map<std::pair<const Function*, const Function*>, LinkedProgram> programs_;
+        std::map<std::pair<const Function*, const Function*>, InstancedProgram> instancedPrograms_;
         std::map<std::vector<std::pair<GLuint, int>>, GLuint> framebuffers_;
         GLuint dummy2D_ = 0, dummyArray_ = 0;
         std::unique_ptr<Ring> vertexRing_, uniformRing_;
@@ -195,6 +216,8 @@ namespace gpu::gl
         ~GlPipeline() override;
         const LinkedProgram& program() const { return program_; }
         GLuint vao();
+        // The instanced form of this pipeline's program, made on first use.
+        const InstancedProgram& instanced();
 
         // What the render encoders have set on this pipeline's vertex array
         // (only they touch it): each attribute's source, to skip the calls
@@ -226,6 +249,7 @@ namespace gpu::gl
         GLuint vao_ = 0;
         std::array<Attribute, MaxAttributes> attributes_{};
         uint64_t attributesEpoch_ = ~uint64_t(0);
+        const InstancedProgram* instanced_ = nullptr;
     };
 
     class GlRenderEncoder : public detail::RecordingRenderEncoder
@@ -233,6 +257,9 @@ namespace gpu::gl
     public:
         GlRenderEncoder(std::shared_ptr<Core> core, const RenderPassDescriptor& pass);
         ~GlRenderEncoder() override;
+
+        // Sends the draws held back, as one instanced draw (or one by one).
+        void flushBatch();
 
     protected:
         void execute(const detail::DrawCall& call) override;
@@ -273,12 +300,36 @@ namespace gpu::gl
             std::array<Unit, detail::kTextureSlots> units{};
         };
 
+        // Consecutive draws of one pipeline that differ only in their uniform
+        // blocks: the first one's state and each one's block bytes.
+        struct Batch
+        {
+            detail::EncoderState state;
+            detail::DrawCall call;
+            GlPipeline* pipeline = nullptr;
+            int count = 0;
+            size_t vertexBlock = 0, fragmentBlock = 0; // bytes a draw's block takes here
+            std::vector<uint8_t> vertexBlocks, fragmentBlocks;
+        };
+        static constexpr int MaxBatch = 256;
+
+        bool batchable(GlPipeline& pipeline, const detail::DrawCall& call) const;
+        bool joinsBatch(const GlPipeline& pipeline, const detail::DrawCall& call) const;
+        void startBatch(GlPipeline& pipeline, const detail::DrawCall& call);
+        void appendToBatch();
+        void issue(const detail::EncoderState& s, GlPipeline& pipeline, const detail::DrawCall& call);
+        void issueInstanced(const InstancedProgram& ip, int first, int count);
+
         void refreshBound();
-        void applyFixedState(const GlPipeline& pipeline);
-        void bindStreams(GlPipeline& pipeline, const detail::DrawCall& call);
-        void bindUniforms(GlPipeline& pipeline);
-        void bindTextures(GlPipeline& pipeline);
+        void applyFixedState(const detail::EncoderState& s, const GlPipeline& pipeline);
+        void useProgram(GLuint program, GLuint vao);
+        void bindStreams(const detail::EncoderState& s, GlPipeline& pipeline);
+        void bindUniforms(const detail::EncoderState& s, GlPipeline& pipeline);
+        void bindUniformBytes(const void* bytes, size_t size, GLuint binding, Ring::Last* last);
+        void bindTextures(const detail::EncoderState& s, GlPipeline& pipeline);
+        void drawCall(const detail::DrawCall& call, int instances);
         std::shared_ptr<Core> core_;
+        Batch batch_;
         GLuint framebuffer_ = 0;
         std::vector<uint8_t> scratch_;
         Bound bound_;

@@ -38,6 +38,7 @@ namespace gpu::gl
     {
         if (!core_->makeCurrent())
             return;
+        core_->flushPendingDraws(); // drawn before this pass, as issued
         framebuffer_ = core_->framebuffer(pass);
         if (!framebuffer_)
             return;
@@ -66,6 +67,7 @@ namespace gpu::gl
 
     void GlRenderEncoder::finish()
     {
+        flushBatch();
         // Others (and the desktop's own drawing) find no vertex array bound.
         if (core_->stateOwner == this && bound_.vaoKnown && bound_.vao && core_->makeCurrent())
             glBindVertexArray(0);
@@ -82,9 +84,8 @@ namespace gpu::gl
         core_->stateOwner = this;
     }
 
-    void GlRenderEncoder::applyFixedState(const GlPipeline& pipeline)
+    void GlRenderEncoder::applyFixedState(const detail::EncoderState& s, const GlPipeline& pipeline)
     {
-        const auto& s = state();
         if (!bound_.framebuffer)
         {
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
@@ -140,28 +141,170 @@ namespace gpu::gl
         }
     }
 
+    bool GlRenderEncoder::batchable(GlPipeline& pipeline, const detail::DrawCall& call) const
+    {
+        if (call.indexed)
+            return false;
+        const LinkedProgram& p = pipeline.program();
+        if (p.vertexBlockSize < 0 && p.fragmentBlockSize < 0)
+            return false;
+        // Streams from buffers are read at draw time: such draws go out at once.
+        for (const auto& [location, attr] : pipeline.descriptor().attributes)
+            if (attr.bufferIndex >= 0 && attr.bufferIndex < detail::kBufferSlots &&
+                state().vertex[size_t(attr.bufferIndex)].buffer)
+                return false;
+        return true;
+    }
+
+    bool GlRenderEncoder::joinsBatch(const GlPipeline& pipeline, const detail::DrawCall& call) const
+    {
+        const Batch& b = batch_;
+        if (b.count == 0 || b.count >= MaxBatch || b.pipeline != &pipeline)
+            return false;
+        if (call.primitive != b.call.primitive || call.start != b.call.start || call.count != b.call.count)
+            return false;
+        const auto& s = state();
+        const auto& t = b.state;
+        const Viewport &v = s.viewport, &w = t.viewport;
+        if (v.originX != w.originX || v.originY != w.originY || v.width != w.width || v.height != w.height ||
+            v.znear != w.znear || v.zfar != w.zfar)
+            return false;
+        const ScissorRect &r = s.scissor, &q = t.scissor;
+        if (r.x != q.x || r.y != q.y || r.width != q.width || r.height != q.height || s.blendColor != t.blendColor)
+            return false;
+        for (const auto& sampler : pipeline.program().samplers)
+        {
+            const size_t unit = size_t(sampler.unit);
+            if (unit < size_t(detail::kTextureSlots) && (s.textures[unit] != t.textures[unit] || s.samplers[unit] != t.samplers[unit]))
+                return false;
+        }
+        for (const auto& [location, attr] : pipeline.descriptor().attributes)
+        {
+            if (attr.bufferIndex < 0 || attr.bufferIndex >= detail::kBufferSlots)
+                continue;
+            const auto& a = s.vertex[size_t(attr.bufferIndex)];
+            const auto& c = t.vertex[size_t(attr.bufferIndex)];
+            if (a.set != c.set || a.bytes != c.bytes)
+                return false;
+        }
+        return true;
+    }
+
+    void GlRenderEncoder::startBatch(GlPipeline& pipeline, const detail::DrawCall& call)
+    {
+        Batch& b = batch_;
+        const auto& s = state();
+        b.state.pipeline = s.pipeline;
+        b.state.viewport = s.viewport;
+        b.state.scissor = s.scissor;
+        b.state.blendColor = s.blendColor;
+        b.state.textures = s.textures;
+        b.state.samplers = s.samplers;
+        for (const auto& [location, attr] : pipeline.descriptor().attributes)
+            if (attr.bufferIndex >= 0 && attr.bufferIndex < detail::kBufferSlots)
+                b.state.vertex[size_t(attr.bufferIndex)] = s.vertex[size_t(attr.bufferIndex)];
+        b.call = call;
+        b.pipeline = &pipeline;
+        b.count = 0;
+        const LinkedProgram& p = pipeline.program();
+        b.vertexBlock = p.vertexBlockSize < 0 ? 0 : size_t(std::max(p.vertexBlockSize, 16));
+        b.fragmentBlock = p.fragmentBlockSize < 0 ? 0 : size_t(std::max(p.fragmentBlockSize, 16));
+        b.vertexBlocks.clear();
+        b.fragmentBlocks.clear();
+        core_->pendingDraws = this;
+    }
+
+    void GlRenderEncoder::appendToBatch()
+    {
+        // Bytes shorter than the block are padded with zeros; an unset block reads zeros.
+        auto append = [](std::vector<uint8_t>& blocks, size_t block, const detail::BoundData& slot) {
+            if (!block)
+                return;
+            const size_t at = blocks.size();
+            blocks.resize(at + block, 0);
+            if (slot.set)
+                std::memcpy(blocks.data() + at, slot.data(), std::min(slot.size(), block));
+        };
+        append(batch_.vertexBlocks, batch_.vertexBlock, state().vertex[0]);
+        append(batch_.fragmentBlocks, batch_.fragmentBlock, state().fragment[0]);
+        ++batch_.count;
+    }
+
     void GlRenderEncoder::execute(const detail::DrawCall& call)
     {
         auto* pipeline = dynamic_cast<GlPipeline*>(state().pipeline.get());
         if (!pipeline || !pipeline->program().program || !framebuffer_ || !core_->makeCurrent())
             return;
-        refreshBound();
-        applyFixedState(*pipeline);
-        if (bound_.program != pipeline->program().program)
+        if (joinsBatch(*pipeline, call))
         {
-            glUseProgram(pipeline->program().program);
-            bound_.program = pipeline->program().program;
+            appendToBatch();
+            return;
         }
-        const GLuint vao = pipeline->vao();
+        flushBatch();
+        if (!batchable(*pipeline, call))
+        {
+            issue(state(), *pipeline, call);
+            return;
+        }
+        startBatch(*pipeline, call);
+        appendToBatch();
+    }
+
+    void GlRenderEncoder::flushBatch()
+    {
+        if (core_->pendingDraws == this)
+            core_->pendingDraws = nullptr;
+        Batch& b = batch_;
+        const int count = b.count;
+        b.count = 0;
+        if (count == 0 || !b.pipeline || !core_->makeCurrent())
+            return;
+        const InstancedProgram& ip = count > 1 ? b.pipeline->instanced() : InstancedProgram{};
+        if (ip.program)
+        {
+            for (int first = 0; first < count; first += ip.instances)
+                issueInstanced(ip, first, std::min(ip.instances, count - first));
+        }
+        else
+        {
+            // One by one, each with its own blocks.
+            for (int i = 0; i < count; ++i)
+            {
+                auto& v = b.state.vertex[0];
+                auto& f = b.state.fragment[0];
+                v.set = f.set = true;
+                v.buffer = f.buffer = nullptr;
+                v.bytes.assign(b.vertexBlocks.begin() + ptrdiff_t(size_t(i) * b.vertexBlock),
+                               b.vertexBlocks.begin() + ptrdiff_t(size_t(i + 1) * b.vertexBlock));
+                f.bytes.assign(b.fragmentBlocks.begin() + ptrdiff_t(size_t(i) * b.fragmentBlock),
+                               b.fragmentBlocks.begin() + ptrdiff_t(size_t(i + 1) * b.fragmentBlock));
+                issue(b.state, *b.pipeline, b.call);
+            }
+        }
+        // The batch keeps no references past its draws.
+        b.state.pipeline.reset();
+        b.state.textures = {};
+        b.state.samplers = {};
+        b.pipeline = nullptr;
+    }
+
+    void GlRenderEncoder::useProgram(GLuint program, GLuint vao)
+    {
+        if (bound_.program != program)
+        {
+            glUseProgram(program);
+            bound_.program = program;
+        }
         if (!bound_.vaoKnown || bound_.vao != vao)
         {
             glBindVertexArray(vao);
             bound_.vao = vao;
             bound_.vaoKnown = true;
         }
-        bindStreams(*pipeline, call);
-        bindUniforms(*pipeline);
-        bindTextures(*pipeline);
+    }
+
+    void GlRenderEncoder::drawCall(const detail::DrawCall& call, int instances)
+    {
         if (call.indexed)
         {
             auto* ib = dynamic_cast<GlBuffer*>(call.indexBuffer.get());
@@ -172,11 +315,50 @@ namespace gpu::gl
                            call.indexType == IndexType::UInt16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(call.indexOffset));
         }
+        else if (instances > 1)
+            glDrawArraysInstanced(PrimitiveToGl(call.primitive), call.start, call.count, instances);
         else
             glDrawArrays(PrimitiveToGl(call.primitive), call.start, call.count);
     }
 
-    void GlRenderEncoder::bindStreams(GlPipeline& pipeline, const detail::DrawCall&)
+    void GlRenderEncoder::issue(const detail::EncoderState& s, GlPipeline& pipeline, const detail::DrawCall& call)
+    {
+        refreshBound();
+        applyFixedState(s, pipeline);
+        useProgram(pipeline.program().program, pipeline.vao());
+        bindStreams(s, pipeline);
+        bindUniforms(s, pipeline);
+        bindTextures(s, pipeline);
+        drawCall(call, 1);
+    }
+
+    void GlRenderEncoder::issueInstanced(const InstancedProgram& ip, int first, int count)
+    {
+        Batch& b = batch_;
+        GlPipeline& pipeline = *b.pipeline;
+        refreshBound();
+        applyFixedState(b.state, pipeline);
+        useProgram(ip.program, pipeline.vao());
+        bindStreams(b.state, pipeline);
+        // Each draw's blocks at the element stride; the whole array is bound.
+        auto blocks = [&](const std::vector<uint8_t>& from, size_t block, size_t stride, GLuint binding) {
+            if (!block)
+                return;
+            scratch_.assign(stride * size_t(ip.instances), 0);
+            for (int i = 0; i < count; ++i)
+                std::memcpy(scratch_.data() + size_t(i) * stride, from.data() + size_t(first + i) * block, block);
+            bindUniformBytes(scratch_.data(), scratch_.size(), binding, nullptr);
+        };
+        const size_t align = size_t(core_->limits.uniformOffsetAlignment);
+        core_->uniformRing().reserve((b.vertexBlock ? ip.vertexStride * size_t(ip.instances) + align : 0) +
+                                     (b.fragmentBlock ? ip.fragmentStride * size_t(ip.instances) + align : 0));
+        blocks(b.vertexBlocks, b.vertexBlock, ip.vertexStride, 0);
+        blocks(b.fragmentBlocks, b.fragmentBlock, ip.fragmentStride, 1);
+        bindTextures(b.state, pipeline);
+        drawCall(b.call, count);
+    }
+
+    void GlRenderEncoder::bindStreams(const detail::EncoderState& s, GlPipeline& pipeline)
     {
         const auto& desc = pipeline.descriptor();
         constexpr GLint maxAttribs = GlPipeline::MaxAttributes;
@@ -186,7 +368,7 @@ namespace gpu::gl
         size_t inlineBytes = 0;
         for (const auto& [location, attr] : desc.attributes)
             if (attr.bufferIndex >= 0 && attr.bufferIndex < detail::kBufferSlots)
-                if (const auto& slot = state().vertex[size_t(attr.bufferIndex)]; slot.set && !slot.buffer)
+                if (const auto& slot = s.vertex[size_t(attr.bufferIndex)]; slot.set && !slot.buffer)
                     inlineBytes += slot.bytes.size() + 16;
         if (inlineBytes)
             core_->vertexRing().reserve(inlineBytes);
@@ -198,7 +380,7 @@ namespace gpu::gl
             int comps = Components(attr.format);
             if (attr.bufferIndex < 0 || attr.bufferIndex >= detail::kBufferSlots || layout == desc.layouts.end() || !comps)
                 continue;
-            const auto& slot = state().vertex[size_t(attr.bufferIndex)];
+            const auto& slot = s.vertex[size_t(attr.bufferIndex)];
             if (!slot.set)
                 continue;
             GLuint buffer = 0;
@@ -242,7 +424,20 @@ namespace gpu::gl
             }
     }
 
-    void GlRenderEncoder::bindUniforms(GlPipeline& pipeline)
+    void GlRenderEncoder::bindUniformBytes(const void* bytes, size_t size, GLuint binding, Ring::Last* last)
+    {
+        Ring& ring = core_->uniformRing();
+        const size_t align = size_t(core_->limits.uniformOffsetAlignment);
+        const size_t offset = last ? ring.putOnce(*last, bytes, size, align) : ring.put(bytes, size, align);
+        Bound::Range& range = bound_.uniformRanges[binding];
+        if (range.buffer != ring.name() || range.offset != offset || range.size != size)
+        {
+            glBindBufferRange(GL_UNIFORM_BUFFER, binding, ring.name(), GLintptr(offset), GLsizeiptr(size));
+            range = {ring.name(), offset, size};
+        }
+    }
+
+    void GlRenderEncoder::bindUniforms(const detail::EncoderState& s, GlPipeline& pipeline)
     {
         const auto& p = pipeline.program();
         const size_t align = size_t(core_->limits.uniformOffsetAlignment);
@@ -253,36 +448,29 @@ namespace gpu::gl
             scratch_.assign(size_t(std::max(blockSize, 16)), 0);
             if (slot.set)
                 std::memcpy(scratch_.data(), slot.data(), std::min(slot.size(), size_t(blockSize)));
-            Ring& ring = core_->uniformRing();
-            const size_t offset = ring.putOnce(lastUniformBytes_[binding], scratch_.data(), scratch_.size(), align);
-            Bound::Range& range = bound_.uniformRanges[binding];
-            if (range.buffer != ring.name() || range.offset != offset || range.size != scratch_.size())
-            {
-                glBindBufferRange(GL_UNIFORM_BUFFER, binding, ring.name(), GLintptr(offset), GLsizeiptr(scratch_.size()));
-                range = {ring.name(), offset, scratch_.size()};
-            }
+            bindUniformBytes(scratch_.data(), scratch_.size(), binding, &lastUniformBytes_[binding]);
         };
         // Room for both blocks at once.
         core_->uniformRing().reserve(size_t(std::max(p.vertexBlockSize, 16)) + size_t(std::max(p.fragmentBlockSize, 16)) +
                                      2 * align);
-        bind(p.vertexBlockSize, state().vertex[0], 0);
-        bind(p.fragmentBlockSize, state().fragment[0], 1);
+        bind(p.vertexBlockSize, s.vertex[0], 0);
+        bind(p.fragmentBlockSize, s.fragment[0], 1);
     }
 
-    void GlRenderEncoder::bindTextures(GlPipeline& pipeline)
+    void GlRenderEncoder::bindTextures(const detail::EncoderState& s, GlPipeline& pipeline)
     {
         for (const auto& sampler : pipeline.program().samplers)
         {
             if (sampler.unit >= detail::kTextureSlots)
                 continue;
-            auto* texture = dynamic_cast<GlTexture*>(state().textures[size_t(sampler.unit)].get());
+            auto* texture = dynamic_cast<GlTexture*>(s.textures[size_t(sampler.unit)].get());
             GLuint name = 0;
             if (texture && texture->textureType() == sampler.type)
                 name = texture->name();
             if (!name)
                 name = core_->dummyTexture(sampler.type);
-            auto* s = dynamic_cast<GlSampler*>(state().samplers[size_t(sampler.unit)].get());
-            const GLuint samplerName = s ? s->name() : 0;
+            auto* samplerState = dynamic_cast<GlSampler*>(s.samplers[size_t(sampler.unit)].get());
+            const GLuint samplerName = samplerState ? samplerState->name() : 0;
             // Making a texture or sampler may have moved the epoch.
             refreshBound();
             Bound::Unit& unit = bound_.units[size_t(sampler.unit)];
@@ -293,6 +481,12 @@ namespace gpu::gl
             glBindSampler(GLuint(sampler.unit), samplerName);
             unit = {name, samplerName, true};
         }
+    }
+
+    void Core::flushPendingDraws()
+    {
+        if (pendingDraws)
+            pendingDraws->flushBatch();
     }
 
     void GlBlitEncoder::executeCopy(detail::HostBuffer& buffer, size_t offset, size_t bytesPerRow, const Region& r,

@@ -75,6 +75,8 @@ namespace gpu::gl
 
     void GlTexture::uploadNow(const Region& r, int slice, const void* bytes, size_t bytesPerRow, GLuint unpackBuffer)
     {
+        // Draws held back read the texture as it was when they were issued.
+        core_->flushPendingDraws();
         // On the upload unit, so the bindings of an open render pass stay as they are.
         glActiveTexture(GLenum(GL_TEXTURE0 + core_->uploadUnit));
         glBindTexture(target(), name_);
@@ -188,6 +190,18 @@ namespace gpu::gl
             deletion();
         else
             core_->deleteLater(deletion);
+    }
+
+    const InstancedProgram& GlPipeline::instanced()
+    {
+        if (!instanced_)
+        {
+            static const InstancedProgram none;
+            auto* vs = dynamic_cast<const detail::SourceFunction*>(descriptor().vertexFunction.get());
+            auto* fs = dynamic_cast<const detail::SourceFunction*>(descriptor().fragmentFunction.get());
+            instanced_ = vs && fs ? &core_->instancedProgram(*vs, *fs) : &none;
+        }
+        return *instanced_;
     }
 
     GLuint GlPipeline::vao()

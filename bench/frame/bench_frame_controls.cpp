@@ -1,7 +1,12 @@
-// CPU time of one frame (update and draw, on the null GPU device) for a page
-// of 1,000 mixed controls: sliders (a quarter gliding), dials, XY pads,
-// labels, buttons, slider and button matrices and pianos. The goal is under
-// 8.3 ms a frame (120 frames per second).
+// One frame (update and draw) for a 1920 x 1080 page of 1,000 mixed
+// controls: sliders (a quarter gliding), dials, XY pads, labels, buttons,
+// slider and button matrices and pianos. The goal is under 8.3 ms a frame
+// (120 frames per second).
+// bench_frame_controls: CPU time on the null GPU device.
+// bench_frame_controls_gl: wall time on the headless llvmpipe device, each
+// frame until the GPU is done with it (its fence), beside the peer from the
+// same run: 1,000 plain GL quads over EGL, one draw each and one instanced
+// draw (bench/gpu).
 
 #include "controls/Button.h"
 #include "controls/Dial.h"
@@ -25,6 +30,10 @@
 #include "widgets/WorkSpaceManager.h"
 
 #include <benchmark/benchmark.h>
+
+#if VANTEL_BENCH_HEADLESS
+#include "PlainGlQuads.h"
+#endif
 
 #include <random>
 
@@ -52,7 +61,11 @@ namespace
             UserConfig::Instance()->loading = true;
             gpu::DeviceOptions options;
             options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
+#if VANTEL_BENCH_HEADLESS
+            device = gpu::CreateHeadlessDevice(options);
+#else
             device = gpu::CreateNullDevice(options);
+#endif
             SetGpuDevice(device);
             Resources::Init(VANTEL_DATA_DIR);
             GetRenderContext().SetCommandQueue(device->newCommandQueue());
@@ -149,8 +162,11 @@ namespace
             BeginScreenPass("Scene", *view, context, Width, Height);
             root->Draw(context, viewProj);
             context.EndRenderPass();
+            std::shared_ptr<gpu::CommandBuffer> buffer = context.GetRenderCommandBuffer();
             context.CommitBlitCommands();
             context.CommitRenderCommands();
+            if (buffer)
+                buffer->waitUntilCompleted();
         }
     };
 
@@ -170,7 +186,38 @@ namespace
             scene.Frame();
         state.counters["widgets"] = static_cast<double>(scene.manager->GetActiveWorkSpace()->GetChildCount());
     }
-    BENCHMARK(BM_FrameOf1000Controls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    BENCHMARK(BM_FrameOf1000Controls)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+#if VANTEL_BENCH_HEADLESS
+    std::vector<bench::Quad> PeerQuads()
+    {
+        std::vector<bench::Quad> quads;
+        for (int i = 0; i < 1000; ++i)
+            quads.push_back({float(i % 40) * 48, float(i / 40) * 43, 40, 36, float(i % 7) / 7, float(i % 11) / 11,
+                             float(i % 13) / 13, 0.8f});
+        return quads;
+    }
+
+    void BM_PlainGl_1000QuadsDrawEach(benchmark::State& state)
+    {
+        TheScene(); // the same process state as the frames beside it
+        bench::PlainGlQuads peer(Scene::Width, Scene::Height);
+        const auto quads = PeerQuads();
+        for (auto _ : state)
+            peer.DrawEach(quads);
+    }
+    BENCHMARK(BM_PlainGl_1000QuadsDrawEach)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+    void BM_PlainGl_1000QuadsInstanced(benchmark::State& state)
+    {
+        TheScene();
+        bench::PlainGlQuads peer(Scene::Width, Scene::Height);
+        const auto quads = PeerQuads();
+        for (auto _ : state)
+            peer.DrawInstanced(quads);
+    }
+    BENCHMARK(BM_PlainGl_1000QuadsInstanced)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+#endif
 }
 
 BENCHMARK_MAIN();

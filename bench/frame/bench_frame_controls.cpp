@@ -6,7 +6,7 @@
 // bench_frame_controls_gl: wall time on the headless llvmpipe device, each
 // frame until the GPU is done with it (its fence), beside the peer from the
 // same run: 1,000 plain GL quads over EGL, one draw each and one instanced
-// draw (bench/gpu).
+// draw (tests/gpu/PlainGlSupport.h).
 
 #include "controls/Button.h"
 #include "controls/Dial.h"
@@ -32,7 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #if VANTEL_BENCH_HEADLESS
-#include "PlainGlQuads.h"
+#include "tests/gpu/PlainGlSupport.h"
 #endif
 
 #include <random>

@@ -12,7 +12,7 @@
 #include "render/Projection.h"
 #include "render/RenderContext.h"
 
-#include "PlainGlQuads.h"
+#include "tests/gpu/PlainGlSupport.h"
 
 #include <benchmark/benchmark.h>
 

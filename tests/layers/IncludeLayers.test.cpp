@@ -103,8 +103,6 @@ namespace
         std::regex header;
         std::string layer; // the one layer that may include it (and tests/<its folder>)
         std::string tests;
-        // bench/<the same folder> holds the peers built on the library itself.
-        std::string Bench() const { return "bench" + tests.substr(tests.find('/')); }
     };
 
     const std::vector<Wrapped>& WrappedLibraries()
@@ -122,7 +120,7 @@ namespace
     {
         const std::string from = LayerOf(path);
         for (const Wrapped& w : WrappedLibraries())
-            if (std::regex_match(target, w.header) && from != w.layer && from != w.tests && from != w.Bench())
+            if (std::regex_match(target, w.header) && from != w.layer && from != w.tests)
                 return "includes a header that only " + w.layer + " may include";
         return {};
     }
@@ -202,8 +200,6 @@ TEST(IncludeLayers, RulesOnSampleLines)
         {"tests/shell/Frame.test.cpp", "#include <QApplication>", true},
         {"render/GLTexture.cpp", "#include <GL/gl.h>", true},
         {"platform/gpu/GlCore.h", "#include <EGL/egl.h>", false},
-        {"bench/gpu/PlainGlQuads.cpp", "#include <EGL/egl.h>", false},
-        {"bench/render/bench_render.cpp", "#include <GL/glcorearb.h>", true},
         {"messaging/Midi.cpp", "#include <rtmidi/RtMidi.h>", true},
         {"render/GLFont.cpp", "#include <fontconfig/fontconfig.h>", true},
         {"tests/widgets/Editing.test.cpp", "#include \"shell/App.h\"", false},

@@ -1,18 +1,48 @@
-#include "PlainGlQuads.h"
+#pragma once
+// The peer for the drawing benchmarks (bench/render, bench/frame): 1,000 coloured quads drawn with plain OpenGL 3.3
+// core over EGL (Mesa's surfaceless platform, the same driver as the headless
+// device), into a BGRA-sized RGBA8 texture of its own, the way a hand-written
+// renderer would: one program, one VAO, per quad two glUniform4f calls and a
+// glDrawArrays; or all quads as one instanced draw from a per-instance buffer.
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GL/glcorearb.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace bench
 {
-    namespace
+    struct Quad
     {
-        const char* const EachVertex = R"(#version 330 core
+        float x, y, w, h;
+        float r, g, b, a;
+    };
+
+    class PlainGlQuads
+    {
+    public:
+        PlainGlQuads(int width, int height);
+        ~PlainGlQuads();
+        PlainGlQuads(const PlainGlQuads&) = delete;
+        PlainGlQuads& operator=(const PlainGlQuads&) = delete;
+
+        // Clears, draws, then waits for the GPU (glFinish).
+        void DrawEach(const std::vector<Quad>& quads);
+        void DrawInstanced(const std::vector<Quad>& quads);
+
+    private:
+        struct State;
+        std::unique_ptr<State> state_;
+    };
+
+    namespace plain_gl
+    {
+        inline const char* const EachVertex = R"(#version 330 core
 layout(location = 0) in vec2 Position;
 uniform mat4 viewProj;
 uniform vec4 rect;
@@ -22,12 +52,12 @@ void main()
     gl_Position = vec4(p.x, -p.y, p.z, p.w);
 }
 )";
-        const char* const EachFragment = R"(#version 330 core
+        inline const char* const EachFragment = R"(#version 330 core
 uniform vec4 color;
 out vec4 fragColor;
 void main() { fragColor = color; }
 )";
-        const char* const InstancedVertex = R"(#version 330 core
+        inline const char* const InstancedVertex = R"(#version 330 core
 layout(location = 0) in vec2 Position;
 layout(location = 1) in vec4 Rect;
 layout(location = 2) in vec4 Color;
@@ -40,13 +70,13 @@ void main()
     vColor = Color;
 }
 )";
-        const char* const InstancedFragment = R"(#version 330 core
+        inline const char* const InstancedFragment = R"(#version 330 core
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-        GLuint Compile(GLenum type, const char* source)
+        inline GLuint Compile(GLenum type, const char* source)
         {
             GLuint s = glCreateShader(type);
             glShaderSource(s, 1, &source, nullptr);
@@ -58,10 +88,10 @@ void main() { fragColor = vColor; }
             return s;
         }
 
-        GLuint Link(const char* vertex, const char* fragment)
+        inline GLuint Link(const char* vertex, const char* fragment)
         {
             GLuint p = glCreateProgram();
-            GLuint v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment);
+            GLuint v = plain_gl::Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment);
             glAttachShader(p, v);
             glAttachShader(p, f);
             glLinkProgram(p);
@@ -103,7 +133,7 @@ void main() { fragColor = vColor; }
         }
     };
 
-    PlainGlQuads::PlainGlQuads(int width, int height) : state_(std::make_unique<State>())
+    inline PlainGlQuads::PlainGlQuads(int width, int height) : state_(std::make_unique<State>())
     {
         State& s = *state_;
         s.width = width;
@@ -140,7 +170,7 @@ void main() { fragColor = vColor; }
         glBindBuffer(GL_ARRAY_BUFFER, s.quad);
         glBufferData(GL_ARRAY_BUFFER, sizeof unit, unit, GL_STATIC_DRAW);
 
-        s.each = Link(EachVertex, EachFragment);
+        s.each = plain_gl::Link(plain_gl::EachVertex, plain_gl::EachFragment);
         s.eachRect = glGetUniformLocation(s.each, "rect");
         s.eachColor = glGetUniformLocation(s.each, "color");
         glUseProgram(s.each);
@@ -150,7 +180,7 @@ void main() { fragColor = vColor; }
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
 
-        s.instanced = Link(InstancedVertex, InstancedFragment);
+        s.instanced = plain_gl::Link(plain_gl::InstancedVertex, plain_gl::InstancedFragment);
         glUseProgram(s.instanced);
         glUniformMatrix4fv(glGetUniformLocation(s.instanced, "viewProj"), 1, GL_FALSE, s.viewProj);
         glGenBuffers(1, &s.instances);
@@ -169,7 +199,7 @@ void main() { fragColor = vColor; }
         glBindVertexArray(0);
     }
 
-    PlainGlQuads::~PlainGlQuads()
+    inline PlainGlQuads::~PlainGlQuads()
     {
         State& s = *state_;
         s.MakeCurrent();
@@ -185,7 +215,7 @@ void main() { fragColor = vColor; }
         eglDestroyContext(s.display, s.context);
     }
 
-    void PlainGlQuads::DrawEach(const std::vector<Quad>& quads)
+    inline void PlainGlQuads::DrawEach(const std::vector<Quad>& quads)
     {
         State& s = *state_;
         s.Begin();
@@ -200,7 +230,7 @@ void main() { fragColor = vColor; }
         glFinish();
     }
 
-    void PlainGlQuads::DrawInstanced(const std::vector<Quad>& quads)
+    inline void PlainGlQuads::DrawInstanced(const std::vector<Quad>& quads)
     {
         State& s = *state_;
         s.Begin();

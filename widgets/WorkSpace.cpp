@@ -555,6 +555,15 @@ namespace Vantel
             Deselect(child.Get());
     }
 
+    void WorkSpace::SetPinned(bool pinned)
+    {
+        if (pinWidgets_ == pinned)
+            return;
+        pinWidgets_ = pinned;
+        SetModified();
+        PinnedChanged.Invoke(pinned);
+    }
+
     Xli::Value WorkSpace::Serialize() const
     {
         Xli::Value node = Widget::Serialize();

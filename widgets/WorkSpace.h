@@ -82,7 +82,9 @@ namespace Vantel
         int GetHotkey() const { return hotkey_; }
         const Xli::String& GetWorkSpaceGuid() const { return guid_; }
         bool IsPinned() const { return pinWidgets_; }
-        void SetPinned(bool pinned) { pinWidgets_ = pinned; }
+        // A change is stored, marks the workspace modified and fires PinnedChanged.
+        void SetPinned(bool pinned);
+        Event<bool> PinnedChanged;
         bool IsOverlay() const { return overlay_; }
         void SetOverlay(bool overlay) { overlay_ = overlay; }
         int GetPasteCounter() const { return pasteCounter_; }

@@ -1,5 +1,6 @@
 #include "editor/SystemMenu.h"
 
+#include "editor/PanelManager.h"
 #include "widgets/Project.h"
 #include "widgets/ProjectFile.h"
 
@@ -113,5 +114,12 @@ namespace Vantel
                 quit();
             break;
         }
+    }
+
+    void InstallSystemMenu()
+    {
+        PanelManager::SetPanelKind(PanelManager::Slot::SystemMenu,
+                                   {[](PanelManager& manager) -> Shared<Panel> { return New<SystemMenu>(&manager, 6); },
+                                    [](Panel& panel, float scale) { static_cast<SystemMenu&>(panel).Layout(scale); }});
     }
 }

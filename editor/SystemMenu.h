@@ -58,6 +58,9 @@ namespace Vantel
         std::optional<Command> pending_;
     };
 
+    // Every new panel manager gets a system menu in its top-left slot.
+    void InstallSystemMenu();
+
     // Runs a menu command: the project file commands, the current project's
     // settings pop-up, or quit (the window's close with its questions).
     void RunSystemCommand(SystemMenu::Command command, const std::function<void()>& quit);

@@ -1,5 +1,6 @@
 #include "editor/WorkSpaceSwitcher.h"
 
+#include "editor/PanelManager.h"
 #include "render/TextRenderer.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
@@ -142,5 +143,14 @@ namespace Vantel
             text.DrawBoldText(viewProj, screen.Truncated(), int(i) == current ? full : half, std::to_string(i + 1),
                               18, glm::vec2(0.0f));
         }
+    }
+
+    void InstallWorkSpaceSwitcher()
+    {
+        PanelManager::SetPanelKind(PanelManager::Slot::WorkSpaceSwitcher,
+                                   {[](PanelManager& manager) -> Shared<Panel> {
+                                        return New<WorkSpaceSwitcher>(&manager, 0);
+                                    },
+                                    {}});
     }
 }

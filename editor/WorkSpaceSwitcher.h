@@ -52,4 +52,7 @@ namespace Vantel
         Shared<CheckBox> showOverlay_, editOverlay_, pinWidgets_;
         Shared<Label> showOverlayLabel_, editOverlayLabel_, pinWidgetsLabel_;
     };
+
+    // Every new panel manager gets a workspace switcher at the bottom centre.
+    void InstallWorkSpaceSwitcher();
 }

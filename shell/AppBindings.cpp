@@ -1,5 +1,8 @@
 #include "shell/AppBindings.h"
 
+#include "editor/SystemMenu.h"
+#include "editor/WorkSpaceSwitcher.h"
+
 #include "controls/NDISource.h"
 #include "core/ClassRegistry.h"
 #include "core/Resource.h"
@@ -60,6 +63,8 @@ namespace Vantel
         }});
         RegisterClasses();
         InstallPanelManager();
+        InstallSystemMenu();
+        InstallWorkSpaceSwitcher();
         UserConfig::Instance()->Load();
         Midi::Get()->Reopen();
     }

@@ -2,6 +2,8 @@
 
 #include "editor/Keyboard.h"
 #include "editor/PanelManager.h"
+#include "editor/SystemMenu.h"
+#include "shell/Window.h"
 #include "widgets/EditorHooks.h"
 #include "widgets/Project.h"
 #include "widgets/RootWidget.h"
@@ -120,6 +122,16 @@ namespace Vantel
             WindowEvent event = e;
             root->OnWindowEvent(event);
         }
+    }
+
+    void ProjectScene::RunPendingCommands()
+    {
+        PanelManager* manager = GetEditorPanelManager();
+        auto* menu = manager ? dynamic_cast<SystemMenu*>(manager->GetSystemMenu()) : nullptr;
+        if (!menu)
+            return;
+        if (const auto command = menu->TakePendingCommand())
+            RunSystemCommand(*command, CloseMainWindow);
     }
 
     void ProjectScene::FlushRemovedChildren()

@@ -31,6 +31,7 @@ namespace Vantel
         void SetRootSize(float width, float height) override;
         void LayoutOverlay(float width, float height) override;
         void RouteEvent(const WindowEvent& e) override;
+        void RunPendingCommands() override;
         void FlushRemovedChildren() override;
         void Update(double seconds) override;
     };

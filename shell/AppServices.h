@@ -61,6 +61,9 @@ namespace Vantel
         // keyboard, and the panel manager's dock layout while it is visible.
         virtual void LayoutOverlay(float width, float height) = 0;
         virtual void RouteEvent(const WindowEvent& e) = 0;
+        // Runs the commands the editor's panels recorded while the events
+        // were routed (the system menu's), once no widget is handling one.
+        virtual void RunPendingCommands() = 0;
         virtual void FlushRemovedChildren() = 0;
         virtual void Update(double seconds) = 0;
     };

@@ -222,6 +222,8 @@ namespace Vantel
                 system.DispatchOscPackets(endpoint);
             system.DispatchMidiEvents();
             HandleInputEvents(app);
+            if (app.services.scene)
+                app.services.scene->RunPendingCommands();
 
             UpdateLayout(app);
             if (AppScene* scene = app.services.scene; scene && scene->HasRoot())

@@ -1,6 +1,7 @@
 #include "shell/SceneRenderer.h"
 
 #include "render/BlurBuffer.h"
+#include "editor/ErrorBox.h"
 #include "render/GLProgram.h"
 #include "render/GLTexture.h"
 #include "render/ProgramInstance.h"
@@ -120,6 +121,7 @@ namespace Vantel
         // The overlays are laid out in points at scale 1.
         glm::mat4 viewProj;
         GetProjection(viewProj, false);
+        GetErrorBox()->DrawMessages(context_, viewProj, overlaySize);
         if (showHint)
         {
             // Centred both ways (flags 2 | 16), in white.
@@ -127,7 +129,6 @@ namespace Vantel
             TextRenderer::Instance().DrawDefaultText(viewProj, rect, RgbaColor{1.0f, 1.0f, 1.0f, 1.0f},
                                                      EmptyProjectHint, 18, glm::vec2(0.0f));
         }
-        // The error lines and the on-screen keyboard come with the editor.
         if (Widget* panels = GetPanelManager(); panels && panels->IsVisible())
             panels->Draw(context_, viewProj);
         context_.EndRenderPass();

@@ -144,6 +144,7 @@ namespace Vantel::Testing
             if (onRoute)
                 onRoute(e);
         }
+        void RunPendingCommands() override {}
         void FlushRemovedChildren() override { Log("flush"); }
         void Update(double seconds) override
         {

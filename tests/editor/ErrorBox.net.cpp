@@ -1,7 +1,7 @@
 // The error box reads the endpoints: a listen port held by another socket
 // shows its line, and a reconnect to a free port clears it.
 
-#include "tests/editor/EditorTestSupport.h"
+#include "tests/editor/EditorSupport.h"
 
 #include "editor/ErrorBox.h"
 #include "messaging/Osc.h"

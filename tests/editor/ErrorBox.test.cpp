@@ -1,6 +1,6 @@
 // The error box's lines, from the endpoints' error flags, bottom line first.
 
-#include "tests/editor/EditorTestSupport.h"
+#include "tests/editor/EditorSupport.h"
 
 #include "editor/ErrorBox.h"
 

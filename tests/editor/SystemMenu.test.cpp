@@ -1,8 +1,8 @@
 // The system menu: its layout at full size and shrunk, and its commands,
 // recorded by a click and run once the frame's events are routed.
 
-#include "tests/editor/EditorTestSupport.h"
-#include "tests/editor/PanelTestSupport.h"
+#include "tests/editor/EditorSupport.h"
+#include "tests/editor/PanelSupport.h"
 
 #include "editor/SystemMenu.h"
 #include "widgets/ProjectFile.h"

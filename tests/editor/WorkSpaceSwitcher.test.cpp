@@ -3,8 +3,8 @@
 // overlay, the editing target and the active page, and each frame brings the
 // boxes back to what they stand for without running their handlers.
 
-#include "tests/editor/EditorTestSupport.h"
-#include "tests/editor/PanelTestSupport.h"
+#include "tests/editor/EditorSupport.h"
+#include "tests/editor/PanelSupport.h"
 
 #include "editor/WorkSpaceSwitcher.h"
 #include "messaging/Osc.h"

@@ -3,7 +3,7 @@
 // replace the project whose tree routed the click, and QUIT asks the
 // window's exit questions.
 
-#include "tests/controls/HeadlessProject.h"
+#include "tests/controls/HeadlessProjectSupport.h"
 
 #include "editor/PanelManager.h"
 #include "editor/SystemMenu.h"

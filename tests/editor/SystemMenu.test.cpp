@@ -74,7 +74,9 @@ TEST_P(SystemMenuLayout, ButtonsCaptionsAndPanel)
         EXPECT_FLOAT_EQ(label.GetBounds().y0, b.y1) << i;
         EXPECT_FLOAT_EQ(label.GetBounds().Height(), 15) << i;
         if (c.scale != 1.0f)
+        {
             EXPECT_FLOAT_EQ(label.GetBounds().Width(), c.width) << i;
+        }
         EXPECT_FLOAT_EQ(label.fontSize, c.captionSize) << i;
         x += c.width + c.gap;
     }

@@ -30,6 +30,8 @@ namespace
 TEST_F(PanelFrame, TheFrameLaysThePanelsOutInPointsAndRoutesPressesToThem)
 {
     StartUp();
+    // Start-up installs the real panels; stubs of known sizes replace them.
+    RegisterStubPanels({Slot::WidgetProperties, Slot::WorkSpaceSwitcher});
     CommandLine({});
     UserConfig::Instance()->SetProjectUiScale(200);
     PassSplash();

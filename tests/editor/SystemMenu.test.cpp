@@ -33,8 +33,8 @@ namespace
         {
             EditorTest::StartResources();
             EditorProjectTest::SetUp();
+            Manager().SetBounds(Rect(0, 0, 1920, 1035)); // as the frame's layout makes it
             menu = New<SystemMenu>(&Manager(), 6);
-            menu->SetPosition({10, 10});
             Manager().AddChild(menu);
             Frame(now + 1.0);
         }
@@ -43,8 +43,8 @@ namespace
         // command it recorded.
         std::optional<Command> Click(size_t index)
         {
-            const Rect b = menu->GetButtons()[index]->GetBounds();
-            Tap(10 + (b.x0 + b.x1) / 2, 10 + (b.y0 + b.y1) / 2);
+            const Rect r = menu->GetButtons()[index]->GetScreenRect();
+            Tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
             Step();
             return menu->TakePendingCommand();
         }

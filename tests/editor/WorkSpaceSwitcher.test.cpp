@@ -20,14 +20,12 @@ namespace
     class SwitcherTest : public EditorTest::EditorProjectTest
     {
     protected:
-        static constexpr float X = 100, Y = 600;
-
         void SetUp() override
         {
             EditorTest::StartResources();
             EditorProjectTest::SetUp();
+            EditorProjectTest::Manager().SetBounds(Rect(0, 0, 1920, 1035)); // as the frame's layout makes it
             switcher = New<WorkSpaceSwitcher>(&EditorProjectTest::Manager(), 0);
-            switcher->SetPosition({X, Y});
             EditorProjectTest::Manager().AddChild(switcher);
             Frame(now + 1.0); // children faded in
             switcher->Arrange();
@@ -35,11 +33,12 @@ namespace
 
         WorkSpaceManager& Pages() { return *ProjectTest::Manager(); }
 
-        // A tap on the centre of a child of the switcher, then two frames.
+        // A tap on the centre of a child of the switcher, where the manager
+        // placed it, then two frames.
         void TapOn(Widget& child)
         {
-            const Rect b = child.GetBounds();
-            Tap(X + (b.x0 + b.x1) / 2, Y + (b.y0 + b.y1) / 2);
+            const Rect r = child.GetScreenRect();
+            Tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
             Step();
             switcher->Arrange();
             Step();
@@ -122,3 +121,4 @@ TEST_F(SwitcherTest, EditOverlayMakesPinWidgetsActOnTheOverlay)
     EXPECT_FALSE(Pages().IsEditingOverlay());
     EXPECT_FALSE(switcher->GetPinWidgetsBox()->IsChecked());
 }
+

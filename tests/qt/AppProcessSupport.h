@@ -49,15 +49,17 @@ namespace GuiTest
     }
 
     // The settings of one instance: endpoint A sends to the given port on
-    // loopback and listens on another; B to E stay unconnected; "glow" as given.
+    // loopback and listens on another (unconnected without ports, so no error
+    // line is drawn); B to E stay unconnected; "glow" as given.
     inline void WriteConfig(const fs::path& dataHome, int sendPort, int listenPort, bool glow = true)
     {
         Xli::Value file = Xli::Value::MakeOrderedObject();
         file.Set("confirm_quit", false);
         file.Set("glow", glow);
+        const bool connected = sendPort > 0 || listenPort > 0;
         for (int i = 0; i < 5; ++i)
         {
-            file.Set(UserConfig::ConnectionKey("network_address", i), i == 0 ? "127.0.0.1" : "");
+            file.Set(UserConfig::ConnectionKey("network_address", i), i == 0 && connected ? "127.0.0.1" : "");
             file.Set(UserConfig::ConnectionKey("network_port", i), i == 0 ? sendPort : 0);
             file.Set(UserConfig::ConnectionKey("network_listen_port", i), i == 0 ? listenPort : 0);
         }

@@ -72,9 +72,7 @@ namespace Vantel
     {
         if (!IsVisible())
             return;
-        const Rect box = GetBoxRect();
-        DrawFilledRect(ControlPrograms::Get().fileField, viewProj, ToFloatRect(box),
-                       RgbaColor(1.0f, 1.0f, 1.0f, 0.1f * GetEffectiveOpacity()));
+        const Rect box = DrawBox(ControlPrograms::Get().fileField, viewProj);
         const float alpha = TextAlpha();
         TextRenderer& text = TextRenderer::Instance();
         if (!displayName_.empty())

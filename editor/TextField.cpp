@@ -165,6 +165,13 @@ namespace Vantel
 
     float TextField::TextAlpha() const { return GetEffectiveOpacity() * DifferAlpha(); }
 
+    Rect TextField::DrawBox(ProgramInstance& program, const glm::mat4& viewProj) const
+    {
+        const Rect box = GetBoxRect();
+        DrawFilledRect(program, viewProj, ToFloatRect(box), RgbaColor(1.0f, 1.0f, 1.0f, 0.1f * GetEffectiveOpacity()));
+        return box;
+    }
+
     void TextField::UpdateScroll(const Rect& textRect, const Xli::String& text)
     {
         const float width = textRect.Width();
@@ -200,9 +207,7 @@ namespace Vantel
     {
         if (!IsVisible())
             return;
-        const Rect box = GetBoxRect();
-        DrawFilledRect(ControlPrograms::Get().textField, viewProj, ToFloatRect(box),
-                       RgbaColor(1.0f, 1.0f, 1.0f, 0.1f * GetEffectiveOpacity()));
+        const Rect box = DrawBox(ControlPrograms::Get().textField, viewProj);
         const Rect textRect(box.x0 + 5.0f, box.y0, box.x1 - 5.0f, box.y1);
         const Xli::String text = GetText();
         if (armed_ || editing_)

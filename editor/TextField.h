@@ -16,6 +16,7 @@
 namespace Vantel
 {
     class Keyboard;
+    class ProgramInstance;
     class RootWidget;
 
     class TextField : public Controller
@@ -60,6 +61,8 @@ namespace Vantel
         // The rectangle the box is drawn in (the field's, bottom raised by 2).
         virtual Rect GetBoxRect() const;
         float TextAlpha() const;
+        // The faint box in the instance, at a tenth of the opacity; returns its rectangle.
+        Rect DrawBox(ProgramInstance& program, const glm::mat4& viewProj) const;
         void Disarm() { armed_ = false; }
 
     private:

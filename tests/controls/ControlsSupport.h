@@ -132,12 +132,7 @@ namespace ControlsTest
             for (int i = 0; i < Osc::EndpointCount; ++i)
                 Osc::Get(i)->DispatchPackets();
             midi->DispatchEvents();
-            std::vector<WindowEvent> events;
-            events.swap(queue);
-            for (WindowEvent& e : events)
-                root->OnWindowEvent(e);
-            root->FlushRemovedChildren();
-            root->Update(t);
+            VantelTest::RouteFrame(*root, queue, t);
         }
         void Step(double dt = 1.0 / 60.0) { Frame(now + dt); }
 

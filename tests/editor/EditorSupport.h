@@ -126,12 +126,7 @@ namespace EditorTest
         {
             now = t;
             FrameClock::Set(t);
-            std::vector<WindowEvent> events;
-            events.swap(queue);
-            for (WindowEvent& e : events)
-                root->OnWindowEvent(e);
-            root->FlushRemovedChildren();
-            root->Update(t);
+            VantelTest::RouteFrame(*root, queue, t);
         }
         void Step(double dt = 1.0 / 60.0) { Frame(now + dt); }
 

@@ -77,6 +77,19 @@ namespace VantelTest
 
     inline void Send(Widget& w, WindowEvent e) { w.OnWindowEvent(e); }
 
+    // The tree's part of a frame at time t, in the frame routine's order: the
+    // queued events (taken out of the queue first), the removal flush, the update.
+    inline void RouteFrame(Widget& root, std::vector<WindowEvent>& queue, double t)
+    {
+        Shared<Widget> held(&root); // an event may replace the project
+        std::vector<WindowEvent> events;
+        events.swap(queue);
+        for (WindowEvent& e : events)
+            held->OnWindowEvent(e);
+        held->FlushRemovedChildren();
+        held->Update(t);
+    }
+
     // A current root widget for a test's lifetime.
     struct RootFixture
     {

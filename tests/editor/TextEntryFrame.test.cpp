@@ -69,12 +69,19 @@ TEST_F(TextEntryFrame, TapTypePasteAndReturnThroughTheFrame)
     EXPECT_EQ(field->GetText(), "/xy");
     WorkSpace* page = Project::GetCurrent()->GetRoot()->GetWorkSpaceManager()->GetActiveWorkSpace();
     const int widgets = page->GetChildCount();
+    ASSERT_GT(widgets, 0) << "the demonstration project's first page";
     WriteTextToPasteboard("z w");
     Key('V', Modifier::Command);
     EXPECT_EQ(field->GetText(), "/xyzw") << "the paste command pastes into the keyboard, once";
     EXPECT_EQ(page->GetChildCount(), widgets) << "nothing was pasted onto the page";
+    // With widgets selected in edit mode, the editing keys go to the text.
+    scene.SelectAll();
+    Key(Key::Backspace);
+    Key(Key::Left);
+    EXPECT_EQ(field->GetText(), "/xyz");
+    EXPECT_EQ(page->GetChildCount(), widgets) << "no widget deleted";
     Key(Key::Return);
     ASSERT_EQ(commits.size(), 1u);
-    EXPECT_EQ(commits[0], "/xyzw");
+    EXPECT_EQ(commits[0], "/xyz");
     field->Commits.Remove(this, 1);
 }

@@ -8,6 +8,7 @@
 // logic and of the drawing calls alone. VANTEL_BENCH_PNG=path writes the
 // frame measured as a picture.
 
+#include "bench/BenchDevice.h"
 #include "core/UserConfig.h"
 #include "kit/Json.h"
 #include "platform/gpu/Factory.h"
@@ -69,19 +70,9 @@ namespace
             setenv("XDG_DATA_HOME", home.c_str(), 1);
             setenv("VANTEL_DATA_DIR", VANTEL_DATA_DIR, 0);
 
-            gpu::DeviceOptions options;
-            options.shaderDirectory = GetDataFolder() + "/shaders";
-            const char* kind = std::getenv("VANTEL_BENCH_DEVICE");
-            try
-            {
-                device = kind && std::string(kind) == "null" ? gpu::CreateNullDevice(options)
-                                                             : gpu::CreateHeadlessDevice(options);
-            }
-            catch (const std::exception& e)
-            {
-                error = e.what();
+            device = bench::CreateBenchDevice(GetDataFolder() + "/shaders", error);
+            if (!device)
                 return;
-            }
             SetGpuDevice(device);
             GetRenderContext().SetCommandQueue(device->newCommandQueue());
             target = std::make_unique<gpu::OffscreenView>(device, Width, Height);

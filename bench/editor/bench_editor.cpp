@@ -15,6 +15,7 @@
 // and of the drawing calls alone. VANTEL_BENCH_PNG=path writes the frame
 // measured as a picture.
 
+#include "bench/BenchDevice.h"
 #include "core/FrameClock.h"
 #include "core/Palette.h"
 #include "core/Resource.h"
@@ -72,19 +73,9 @@ namespace
             fonts.userDataFolder = cache.string() + "/";
             FontAtlasCache::Instance().SetOptions(fonts);
 
-            gpu::DeviceOptions options;
-            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
-            const char* kind = std::getenv("VANTEL_BENCH_DEVICE");
-            try
-            {
-                device = kind && std::string(kind) == "null" ? gpu::CreateNullDevice(options)
-                                                             : gpu::CreateHeadlessDevice(options);
-            }
-            catch (const std::exception& e)
-            {
-                error = e.what();
+            device = bench::CreateBenchDevice(VANTEL_DATA_DIR "/shaders", error);
+            if (!device)
                 return;
-            }
             SetGpuDevice(device);
             Resources::Init(VANTEL_DATA_DIR);
             GetRenderContext().SetCommandQueue(device->newCommandQueue());

@@ -2,6 +2,7 @@
 // manager out for the view in points, whatever the UI scale, and a press in
 // points reaches the panel under it.
 
+#include "editor/Keyboard.h"
 #include "tests/editor/PanelSupport.h"
 #include "tests/controls/HeadlessProjectSupport.h"
 
@@ -58,4 +59,14 @@ TEST_F(PanelFrame, TheFrameLaysThePanelsOutInPointsAndRoutesPressesToThem)
     EXPECT_EQ(properties.touches.front(), glm::vec2(1700, 100));
     EXPECT_TRUE(scene.IsEditMode());
     EXPECT_TRUE(Panels().IsVisible()); // the press did not reach the empty surface
+
+    // The keyboard, once shown, sits at the bottom centre of the view in
+    // points, in the manager, and the dock layout leaves it there.
+    Keyboard& keyboard = Keyboard::Get();
+    keyboard.SetVisible(true);
+    NextFrame();
+    EXPECT_EQ(keyboard.GetParent(), &Panels());
+    EXPECT_EQ(keyboard.GetPosition(), glm::vec2(1920 / 2 - 540, 1035 - 420));
+    keyboard.HideAtOnce();
+    NextFrame();
 }

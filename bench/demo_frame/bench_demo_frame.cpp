@@ -8,7 +8,7 @@
 // logic and of the drawing calls alone. VANTEL_BENCH_PNG=path writes the
 // frame measured as a picture.
 
-#include "bench/BenchDevice.h"
+#include "tests/gpu/BenchDeviceSupport.h"
 #include "core/UserConfig.h"
 #include "kit/Json.h"
 #include "platform/gpu/Factory.h"

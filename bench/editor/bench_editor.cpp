@@ -15,7 +15,7 @@
 // and of the drawing calls alone. VANTEL_BENCH_PNG=path writes the frame
 // measured as a picture.
 
-#include "bench/BenchDevice.h"
+#include "tests/gpu/BenchDeviceSupport.h"
 #include "core/FrameClock.h"
 #include "core/Palette.h"
 #include "core/Resource.h"

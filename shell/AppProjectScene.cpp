@@ -62,16 +62,17 @@ namespace Vantel
             keyboard->Paste();
     }
 
+    // Through the workspace, which waits while its page switch runs.
     void ProjectScene::Undo()
     {
         if (auto ws = Active())
-            ws->GetUndoHistory().Undo();
+            ws->Undo();
     }
 
     void ProjectScene::Redo()
     {
         if (auto ws = Active())
-            ws->GetUndoHistory().Redo();
+            ws->Redo();
     }
 
     void ProjectScene::Cut()

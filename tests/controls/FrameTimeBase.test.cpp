@@ -102,6 +102,7 @@ TEST_F(FrameTimeBase, AConstructSwitchEndsWhenItsRobotsDo)
     const std::string path = SaveButtonProject("switch.plt", "/switch", [this](Editable::Button&) {
         PlaceButton(*Manager()->GetPage(1), Rect(400, 100, 600, 220));
     });
+    DrawOnNullDevice(); // a transition finishes at the end of a draw
     StartUp();
     UserConfig::Instance()->transition = TypeId::Construct;
     UserConfig::Instance()->transition_speed = 0.5f;
@@ -109,25 +110,35 @@ TEST_F(FrameTimeBase, AConstructSwitchEndsWhenItsRobotsDo)
     PassSplash();
     WorkSpace* first = Manager()->GetPage(0);
     WorkSpace* second = Manager()->GetPage(1);
+    auto select = [](int page) { Osc::Get(0)->Dispatch("/Workspace/Select", Xli::Value(page)); };
 
-    // The switch arrives over OSC, as the frame routine dispatches it.
-    Osc::Get(0)->Dispatch("/Workspace/Select", Xli::Value(2));
+    select(2);
     const double began = now;
-    ASSERT_TRUE(first->IsTransitionRunning());
+    ASSERT_EQ(Manager()->GetCurrentIndex(), 1);
     // Robots of 2.1 - 2 x 0.5 = 1.1 s: the old page goes at 1.1 s, the new
-    // page's robots (half a duration later) complete at 1.65 s.
+    // page's robots (half a duration later) end the switch at 1.65 s; until
+    // then a further switch is refused.
     double hidden = -1.0, arrived = -1.0;
-    while (now - began < 2.0)
+    bool refused = false;
+    while (now - began < 2.0 && arrived < 0)
     {
         NextFrame();
         if (hidden < 0 && !first->IsVisible())
             hidden = now - began;
-        if (arrived < 0 && second->GetActiveTransition()->IsFinishRequested())
+        if (!second->IsTransitionRunning())
             arrived = now - began;
+        else if (!refused && now - began > 1.5)
+        {
+            select(3);
+            refused = Manager()->GetCurrentIndex() == 1;
+        }
     }
     EXPECT_GE(hidden, 1.1 - Slack);
     EXPECT_LE(hidden, 1.1 + FrameStep + Slack);
+    EXPECT_TRUE(refused) << "a switch while the page still arrives";
     EXPECT_GE(arrived, 1.65 - Slack);
     EXPECT_LE(arrived, 1.65 + FrameStep + Slack);
     EXPECT_TRUE(second->IsVisible());
+    select(3);
+    EXPECT_EQ(Manager()->GetCurrentIndex(), 2) << "the next switch is taken once the page has arrived";
 }

@@ -4,18 +4,26 @@
 // headless one of 1920 x 1035 points, the settings record, endpoints and MIDI
 // engine are the real ones, the project commands are the project file's own,
 // and frames run on an injected clock. Pointer events go in through the
-// window's event handler, as the desktop would queue them.
+// window's event handler, as the desktop would queue them. DrawOnNullDevice
+// adds the front end's drawing steps on the null GPU device, so that what
+// finishes at the end of a draw (a page transition) finishes.
 
 #include "controls/Button.h"
 #include "controls/DemoProject.h"
 #include "core/FrameClock.h"
+#include "platform/gpu/Factory.h"
+#include "render/GpuDevice.h"
+#include "render/RenderContext.h"
 #include "shell/App.h"
 #include "shell/AppBindings.h"
 #include "shell/AppProjectScene.h"
 #include "shell/Frame.h"
+#include "shell/FramePacer.h"
+#include "shell/FrameSubmit.h"
 #include "shell/Handler.h"
 #include "shell/HeadlessWindow.h"
 #include "shell/InputState.h"
+#include "shell/SceneRenderer.h"
 #include "shell/Window.h"
 #include "tests/widgets/ProjectSupport.h"
 
@@ -56,6 +64,9 @@ namespace VantelTest
         {
             if (started)
                 App::Shutdown(app);
+            app.renderer = nullptr;
+            renderer.reset();
+            view.reset();
             SetMainWindow(nullptr);
             SetApp(nullptr);
             FrameClock::SetSource({});
@@ -82,10 +93,27 @@ namespace VantelTest
             FrameAt(now + SplashDuration + 0.1);
         }
 
+        // Frames from here on are drawn by the front end's steps on the null
+        // device (App::Init, in StartUp, roots the resources).
+        void DrawOnNullDevice()
+        {
+            gpu::DeviceOptions options;
+            options.shaderDirectory = VANTEL_DATA_DIR "/shaders";
+            device = gpu::CreateNullDevice(options);
+            SetGpuDevice(device);
+            GetRenderContext().SetCommandQueue(device->newCommandQueue());
+            view = std::make_unique<gpu::OffscreenView>(device, 1920, 1035);
+            renderer = std::make_unique<SceneRenderer>(GetRenderContext(), *view);
+            app.renderer = renderer.get();
+        }
+
         void FrameAt(double t)
         {
             now = t;
-            App::DrawFrame(app);
+            if (renderer)
+                SubmitFrame(app, GetRenderContext(), *view, pacer);
+            else
+                App::DrawFrame(app);
         }
         void NextFrame() { FrameAt(now + 1.0 / 60.0); }
 
@@ -138,5 +166,9 @@ namespace VantelTest
         App app;
         Shared<HeadlessWindow> window;
         bool started = false;
+        std::shared_ptr<gpu::Device> device;
+        std::unique_ptr<gpu::OffscreenView> view;
+        std::unique_ptr<SceneRenderer> renderer;
+        FramePacer pacer;
     };
 }

@@ -203,7 +203,8 @@ namespace
         Instance app = Start("hint", emptyProject_);
         const QImage shot = WaitForPicture(app, "qt-app-empty.png", [](const QImage& image) {
             const QRect text = BrightBox(image, 0, 128);
-            return std::abs(text.center().x() - image.width() / 2) <= 6 && text.width() > 300;
+            // The splash is wide and centred too, but not one line high.
+            return std::abs(text.center().x() - image.width() / 2) <= 6 && text.width() > 300 && text.height() < 60;
         });
         ASSERT_FALSE(shot.isNull());
         const QRect text = BrightBox(shot, 0, 128);

@@ -132,6 +132,18 @@ namespace
             WriteProjects(buttonProject_, emptyProject_, litProject_);
         }
 
+        // Presses Tab and waits until edit mode's grid curtain has reached the
+        // bottom of the surface: a busy machine may take longer than a fixed pause.
+        bool EnterEditMode(const Instance& instance, const std::string& name)
+        {
+            if (!XDo({"key", "Tab"}))
+                return false;
+            const QImage shot = WaitForPicture(instance, name, [](const QImage& image) {
+                return qGray(image.pixel(5, image.height() - 10)) > 15;
+            });
+            return !shot.isNull() && qGray(shot.pixel(5, shot.height() - 10)) > 15;
+        }
+
         static bool LooksLikeTheButton(const QRect& box)
         {
             return std::abs(box.width() - ButtonRect.width()) <= 4 && std::abs(box.height() - ButtonRect.height()) <= 4;
@@ -303,8 +315,7 @@ namespace
         const QRect button = FindButton(source, "qt-app-copy-source.png");
         ASSERT_FALSE(button.isEmpty());
         ASSERT_TRUE(Focus(source));
-        ASSERT_TRUE(XDo({"key", "Tab"})); // edit mode
-        Pump(800);
+        ASSERT_TRUE(EnterEditMode(source, "qt-app-copy-source-edit.png"));
         ASSERT_TRUE(ClickAt(source, button.center())); // select the button
         Pump(300);
         ASSERT_TRUE(XDo({"key", "ctrl+c"}));
@@ -312,8 +323,7 @@ namespace
 
         Instance target = Start("target", emptyProject_);
         ASSERT_TRUE(Focus(target));
-        ASSERT_TRUE(XDo({"key", "Tab"}));
-        Pump(800);
+        ASSERT_TRUE(EnterEditMode(target, "qt-app-copy-target-edit.png"));
         ASSERT_TRUE(XDo({"key", "ctrl+v"}));
         Pump(500);
         const QImage shot = Screenshot(target, "qt-app-copy-target.png");
@@ -356,8 +366,7 @@ namespace
         Pump(200);
 
         ASSERT_TRUE(Focus(target));
-        ASSERT_TRUE(XDo({"key", "Tab"}));
-        Pump(800);
+        ASSERT_TRUE(EnterEditMode(target, "qt-app-copy-target-edit.png"));
         ASSERT_TRUE(XDo({"key", "ctrl+v"}));
         Pump(500);
         ASSERT_TRUE(XDo({"key", "ctrl+s"}));

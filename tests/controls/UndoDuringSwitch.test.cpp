@@ -2,7 +2,7 @@
 // active page's switch runs: a widget cut and then undone during the switch
 // is neither lost nor restored twice, and comes back once the page arrived.
 
-#include "HeadlessProject.h"
+#include "tests/controls/HeadlessProjectSupport.h"
 
 #include "messaging/Osc.h"
 #include "shell/WinEventHandler.h"

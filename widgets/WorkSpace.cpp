@@ -315,6 +315,11 @@ namespace Vantel
     {
         if (!copy.IsObject() || !CanEdit())
             return;
+        // A copy names itself, its page and its process: one that lacks any
+        // of them is not a copy of ours, and the offset rule could not hold.
+        for (const char* key : {"copyGUID", "workspaceGUID", "process"})
+            if (!copy.ContainsKey(key))
+                return;
         Xli::String copyGuid = TextOf(copy.Get("copyGUID"));
         Xli::String sourceGuid = TextOf(copy.Get("workspaceGUID"));
         int64_t process = -1;

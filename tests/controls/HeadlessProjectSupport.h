@@ -119,6 +119,23 @@ namespace VantelTest
 
         Handler* GetHandler() { return static_cast<Handler*>(window->GetEventHandler()); }
 
+        // A key pressed and released (modifiers as the front end passes them), then a frame.
+        void PressKey(int key, int modifiers = 0)
+        {
+            GetHandler()->OnKeyDown(window.Get(), key, modifiers);
+            GetHandler()->OnKeyUp(window.Get(), key, modifiers);
+            NextFrame();
+        }
+
+        // A touch down and up at the point, a frame after each.
+        void Tap(float x, float y)
+        {
+            GetHandler()->OnTouchDown(window.Get(), 1, 0, x, y);
+            NextFrame();
+            GetHandler()->OnTouchUp(window.Get(), 1, 0, x, y);
+            NextFrame();
+        }
+
         // A button placed on a page the way loading does.
         static Shared<Editable::Button> PlaceButton(WorkSpace& page, const Rect& bounds)
         {

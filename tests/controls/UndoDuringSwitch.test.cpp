@@ -14,21 +14,6 @@ namespace
     class UndoDuringSwitch : public HeadlessProjectTest
     {
     protected:
-        void Key(int key, int modifiers = 0)
-        {
-            GetHandler()->OnKeyDown(window.Get(), key, modifiers);
-            GetHandler()->OnKeyUp(window.Get(), key, modifiers);
-            NextFrame();
-        }
-
-        void Tap(float x, float y)
-        {
-            GetHandler()->OnTouchDown(window.Get(), 1, 0, x, y);
-            NextFrame();
-            GetHandler()->OnTouchUp(window.Get(), 1, 0, x, y);
-            NextFrame();
-        }
-
         // Switches over OSC and runs frames until the page has arrived.
         void SwitchTo(int page)
         {
@@ -56,13 +41,13 @@ TEST_F(UndoDuringSwitch, WaitsForThePageAndKeepsTheStep)
     UserConfig::Instance()->transition_speed = 0.5f;
     CommandLine({path});
     PassSplash();
-    Key(9); // Tab: edit mode
+    PressKey(9); // Tab: edit mode
     ASSERT_TRUE(scene.IsEditMode());
 
     SwitchTo(2);
     Tap(200, 460);
     ASSERT_EQ(Manager()->GetPage(1)->GetSelection().size(), 1u);
-    Key('X', Modifier::Command);
+    PressKey('X', Modifier::Command);
     ASSERT_EQ(WidgetsOn(2), 1u);
     SwitchTo(1);
 
@@ -72,7 +57,7 @@ TEST_F(UndoDuringSwitch, WaitsForThePageAndKeepsTheStep)
         std::function<void()> undo, redo;
     };
     const std::vector<Command> commands = {
-        {"keyboard", [&] { Key('Z', Modifier::Command); }, [&] { Key('Y', Modifier::Command); }},
+        {"keyboard", [&] { PressKey('Z', Modifier::Command); }, [&] { PressKey('Y', Modifier::Command); }},
         // The menu commands run at once; the next frame flushes what they removed.
         {"Edit menu", [&] { GetHandler()->OnUndo(); NextFrame(); }, [&] { GetHandler()->OnRedo(); NextFrame(); }},
     };

@@ -317,7 +317,14 @@ namespace
         ASSERT_TRUE(Focus(source));
         ASSERT_TRUE(EnterEditMode(source, "qt-app-copy-source-edit.png"));
         ASSERT_TRUE(ClickAt(source, button.center())); // select the button
-        Pump(300);
+        // The click is handled by a frame, the copy shortcut at once: copy
+        // once the selection shows (its outline turns white).
+        const QPoint edge(button.center().x(), button.top());
+        const QImage selected = WaitForPicture(source, "qt-app-copy-source-selected.png", [&](const QImage& image) {
+            const QRgb p = image.pixel(edge);
+            return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+        });
+        ASSERT_FALSE(selected.isNull());
         ASSERT_TRUE(XDo({"key", "ctrl+c"}));
         Pump(300);
 

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <cstring>
 
 namespace Vantel {
@@ -113,12 +114,21 @@ void Osc::ConnectWith(const OscSettings& settings)
     } catch (...) {
         SetError(ErrorListenPort, settings.listenPort);
     }
+    // Each step reports its own flag: a host that does not resolve is an
+    // invalid address; a transmit socket that cannot be opened counts as a
+    // port failure.
+    std::optional<uint32_t> host;
     try {
-        tx_ = OscUdpSocket::ConnectTransmit(ResolveOscHost(settings.address), settings.sendPort);
-    } catch (const Xli::Exception&) {
-        SetError(ErrorInvalidAddress);
+        host = ResolveOscHost(settings.address);
     } catch (...) {
-        SetError(ErrorListenPort);
+        SetError(ErrorInvalidAddress);
+    }
+    if (host) {
+        try {
+            tx_ = OscUdpSocket::ConnectTransmit(*host, settings.sendPort);
+        } catch (...) {
+            SetError(ErrorListenPort);
+        }
     }
     if (!rx_.IsOpen())
         return; // the receive thread runs only while there is a receive socket

@@ -208,14 +208,10 @@ namespace Vantel::Editable
         if (v.IsString() && v.GetString().empty())
             return;
         double interval = 0.0;
-        try
-        {
-            interval = v.ToDouble();
-        }
-        catch (const Xli::Exception&)
-        {
+        const std::optional<double> read = v.AsDouble();
+        if (!read)
             return;
-        }
+        interval = *read;
         if (interval <= static_cast<float>(now - lastSendTime_))
         {
             Xli::String address;

@@ -88,14 +88,7 @@ namespace Vantel::Editable
             return false;
         if (v.IsDouble())
             return v.ToDouble() > 0.5;
-        try
-        {
-            return v.ToBool();
-        }
-        catch (const Xli::Exception&)
-        {
-            return false;
-        }
+        return v.AsBool().value_or(false);
     }
 
     Container::DrawUniforms Container::ComputeDrawUniforms(double now) const

@@ -10,14 +10,10 @@ namespace Vantel::Editable
         int index = 0;
         if (widget.TryGetValue(indexProperty, v))
         {
-            try
-            {
-                index = v.ToInt();
-            }
-            catch (const Xli::Exception&)
-            {
+            const std::optional<int> read = v.AsInt();
+            if (!read)
                 return RgbaColor();
-            }
+            index = *read;
         }
         Palette* palette = Palette::GetGlobal();
         if (!palette)

@@ -15,27 +15,13 @@ namespace Vantel::Editable
         Xli::Value v;
         if (!TryGetValue(Property::SingleOscAddress, v))
             return MatrixAddressMode::PerCell;
-        try
-        {
-            return v.ToBool() ? MatrixAddressMode::Single : MatrixAddressMode::PerCell;
-        }
-        catch (const Xli::Exception&)
-        {
-            return MatrixAddressMode::Single;
-        }
+        return v.AsBool().value_or(true) ? MatrixAddressMode::Single : MatrixAddressMode::PerCell;
     }
 
     void MatrixOfButtons::OnCellChanged(EventSender sender, const Xli::Value& value)
     {
-        try
-        {
-            if (!value.ToBool() || !ReadBool(*this, Property::RadioMode))
-                return;
-        }
-        catch (const Xli::Exception&)
-        {
+        if (!value.AsBool().value_or(false) || !ReadBool(*this, Property::RadioMode))
             return;
-        }
         bool send = GetAddressMode() != MatrixAddressMode::Single;
         ForEachCell([&](Cell& cell) {
             if (reinterpret_cast<EventSender>(&cell.ValueChanged) != sender)

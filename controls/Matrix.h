@@ -49,13 +49,8 @@ namespace Vantel::Editable
             if (id == Property::Value && source == ChangeSource::Osc && mode_ == MatrixAddressMode::Single)
             {
                 int m = -1;
-                try
-                {
-                    m = static_cast<int>(value.ToFloat() + 0.5f);
-                }
-                catch (const Xli::Exception&)
-                {
-                }
+                if (const std::optional<float> read = value.AsFloat())
+                    m = static_cast<int>(*read + 0.5f);
                 T::SetProperty(id, Xli::Value(int32_t(m == GetNumber() ? 1 : 0)), source);
                 return;
             }
@@ -67,16 +62,12 @@ namespace Vantel::Editable
         {
             if (mode_ == MatrixAddressMode::PerCell)
                 return T::MapOutgoingValue(id, value);
-            try
-            {
-                if (value.ToBool())
-                    value = Xli::Value(int32_t(GetNumber()));
-                return true;
-            }
-            catch (const Xli::Exception&)
-            {
+            const std::optional<bool> on = value.AsBool();
+            if (!on)
                 return false;
-            }
+            if (*on)
+                value = Xli::Value(int32_t(GetNumber()));
+            return true;
         }
 
         void Place(int row, int column, int rows, int columns, MatrixAddressMode mode)
@@ -125,14 +116,10 @@ namespace Vantel::Editable
             case Property::Rows:
             {
                 int count = 0;
-                try
-                {
-                    count = MatrixLayout::ClampCount(value.ToInt());
-                }
-                catch (const Xli::Exception&)
-                {
+                const std::optional<int> read = value.AsInt();
+                if (!read)
                     return; // an unreadable count changes nothing
-                }
+                count = MatrixLayout::ClampCount(*read);
                 if (id == Property::Columns)
                     ResizeColumns(count, source);
                 else

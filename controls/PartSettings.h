@@ -28,14 +28,10 @@ namespace Vantel::Editable
             return;
         }
         int base = 0;
-        try
-        {
-            base = value.ToInt();
-        }
-        catch (const Xli::Exception&)
-        {
+        const std::optional<int> read = value.AsInt();
+        if (!read)
             return;
-        }
+        base = *read;
         for (int i = 0; i < count; ++i)
             setPart(i, Xli::Value(std::to_string(static_cast<long long>(base) + i))); // never wraps
     }

@@ -75,14 +75,10 @@ namespace Vantel::Editable
         case Property::Columns:
         {
             int count = 0;
-            try
-            {
-                count = PianoLayout::ClampKeyCount(value.ToInt());
-            }
-            catch (const Xli::Exception&)
-            {
+            const std::optional<int> read = value.AsInt();
+            if (!read)
                 return; // an unreadable key count changes nothing
-            }
+            count = PianoLayout::ClampKeyCount(*read);
             UpdateKeys(count, source);
             OscWidget::SetProperty(id, Xli::Value(int32_t(count)), source);
             return;

@@ -1,39 +1,21 @@
 #include "controls/PropertyRead.h"
 
-#include "kit/Exception.h"
-
 namespace Vantel::Editable
 {
     namespace
     {
-        template <typename T, typename Convert>
-        T ReadOr(const SerializableObject& object, PropertyId id, T fallback, Convert convert)
+        // The stored value converted by as (one of Value's AsX), or fallback.
+        template <typename T, typename As>
+        T ReadOr(const SerializableObject& object, PropertyId id, T fallback, As as)
         {
             Xli::Value v;
             if (!object.TryGetValue(id, v))
                 return fallback;
-            try
-            {
-                return convert(v);
-            }
-            catch (const Xli::Exception&)
-            {
-                return fallback;
-            }
+            return (v.*as)().value_or(fallback);
         }
     }
 
-    bool ToBoolOr(const Xli::Value& value, bool fallback)
-    {
-        try
-        {
-            return value.ToBool();
-        }
-        catch (const Xli::Exception&)
-        {
-            return fallback;
-        }
-    }
+    bool ToBoolOr(const Xli::Value& value, bool fallback) { return value.AsBool().value_or(fallback); }
 
     bool IsSet(const SerializableObject& object, PropertyId id)
     {
@@ -43,16 +25,16 @@ namespace Vantel::Editable
 
     bool ReadBool(const SerializableObject& object, PropertyId id, bool fallback)
     {
-        return ReadOr(object, id, fallback, [](const Xli::Value& v) { return v.ToBool(); });
+        return ReadOr(object, id, fallback, &Xli::Value::AsBool);
     }
 
     float ReadFloat(const SerializableObject& object, PropertyId id, float fallback)
     {
-        return ReadOr(object, id, fallback, [](const Xli::Value& v) { return v.ToFloat(); });
+        return ReadOr(object, id, fallback, &Xli::Value::AsFloat);
     }
 
     int ReadInt(const SerializableObject& object, PropertyId id, int fallback)
     {
-        return ReadOr(object, id, fallback, [](const Xli::Value& v) { return v.ToInt(); });
+        return ReadOr(object, id, fallback, &Xli::Value::AsInt);
     }
 }

@@ -11,14 +11,8 @@ namespace Vantel::Editable
         {
             if (end.IsUndefined() || (end.IsString() && end.GetString().empty()))
                 return fallback;
-            try
-            {
-                return std::clamp(end.ToInt(), 0, 127);
-            }
-            catch (const Xli::Exception&)
-            {
-                return fallback;
-            }
+            const std::optional<int> read = end.AsInt();
+            return read ? std::clamp(*read, 0, 127) : fallback;
         }
     }
 

@@ -210,15 +210,12 @@ namespace Vantel
         if (ui_scales.IsObject())
             for (const Xli::ValueEntry& entry : ui_scales.Entries())
             {
-                try
+                // an entry that does not convert is dropped
+                if (const std::optional<int> read = entry.second.AsInt())
                 {
-                    const int percent = ClampUiScale(entry.second.ToInt());
+                    const int percent = ClampUiScale(*read);
                     if (percent != 100)
                         scales.Set(Xli::Path::GetFilename(entry.first), percent);
-                }
-                catch (const std::exception&)
-                {
-                    // an entry that does not convert is dropped
                 }
             }
         ui_scales = scales;

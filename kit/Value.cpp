@@ -116,7 +116,7 @@ namespace Xli
         XLI_THROW(String("Unable to convert ") + GetTypeName(type_) + " to " + target);
     }
 
-    int32_t Value::ToInt() const
+    std::optional<int32_t> Value::AsInt() const
     {
         switch (type_)
         {
@@ -133,10 +133,10 @@ namespace Xli
         }
         default: break;
         }
-        ThrowConversion("int");
+        return std::nullopt;
     }
 
-    int64_t Value::ToInt64() const
+    std::optional<int64_t> Value::AsInt64() const
     {
         switch (type_)
         {
@@ -153,10 +153,10 @@ namespace Xli
         }
         default: break;
         }
-        ThrowConversion("int64");
+        return std::nullopt;
     }
 
-    double Value::ToDouble() const
+    std::optional<double> Value::AsDouble() const
     {
         switch (type_)
         {
@@ -173,22 +173,18 @@ namespace Xli
         }
         default: break;
         }
-        ThrowConversion("double");
+        return std::nullopt;
     }
 
-    float Value::ToFloat() const
+    std::optional<float> Value::AsFloat() const
     {
-        try
-        {
-            return float(ToDouble());
-        }
-        catch (const Exception&)
-        {
-            ThrowConversion("float");
-        }
+        const std::optional<double> d = AsDouble();
+        if (!d)
+            return std::nullopt;
+        return float(*d);
     }
 
-    bool Value::ToBool() const
+    std::optional<bool> Value::AsBool() const
     {
         switch (type_)
         {
@@ -207,6 +203,41 @@ namespace Xli
         }
         default: break;
         }
+        return std::nullopt;
+    }
+
+    int32_t Value::ToInt() const
+    {
+        if (const auto v = AsInt())
+            return *v;
+        ThrowConversion("int");
+    }
+
+    int64_t Value::ToInt64() const
+    {
+        if (const auto v = AsInt64())
+            return *v;
+        ThrowConversion("int64");
+    }
+
+    double Value::ToDouble() const
+    {
+        if (const auto v = AsDouble())
+            return *v;
+        ThrowConversion("double");
+    }
+
+    float Value::ToFloat() const
+    {
+        if (const auto v = AsFloat())
+            return *v;
+        ThrowConversion("float");
+    }
+
+    bool Value::ToBool() const
+    {
+        if (const auto v = AsBool())
+            return *v;
         ThrowConversion("bool");
     }
 

@@ -28,6 +28,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <concepts>
 #include <span>
 #include <string_view>
@@ -110,12 +111,22 @@ namespace Xli
         bool IsObject() const noexcept { return type_ == ValueType::Object || type_ == ValueType::OrderedObject; }
         bool IsOrderedObject() const noexcept { return type_ == ValueType::OrderedObject; }
 
+        // The conversions: numbers, bools and number or "true"/"false" text
+        // convert; other kinds throw "Unable to convert <kind> to <type>".
         int32_t ToInt() const;
         int64_t ToInt64() const;
         double ToDouble() const;
         float ToFloat() const;
         bool ToBool() const;
         String ToString() const;
+
+        // The same conversions without the exception: nothing where ToX
+        // would throw. For reading outside input leniently.
+        std::optional<int32_t> AsInt() const;
+        std::optional<int64_t> AsInt64() const;
+        std::optional<double> AsDouble() const;
+        std::optional<float> AsFloat() const;
+        std::optional<bool> AsBool() const;
 
         // The bytes of a String value without a copy; throws for other kinds.
         const String& GetString() const;

@@ -109,13 +109,7 @@ namespace Vantel
     float EditableWidget::GetDrawOpacity() const
     {
         float opacity = 1.0f;
-        try
-        {
-            opacity = GetProperty(Property::Opacity).ToFloat();
-        }
-        catch (const Xli::Exception&)
-        {
-        }
+        opacity = GetProperty(Property::Opacity).AsFloat().value_or(opacity);
         return opacity * GetEffectiveOpacity();
     }
 
@@ -167,13 +161,7 @@ namespace Vantel
         Settings::AddCheckBox(*Settings::AddLabel(*field, "AUTO SIZE"), Property::AutoSize);
         Settings::Add(*Settings::AddLabel(settings, "MARGIN"), TypeId::MarginSlider, Property::Margin);
         int align = 1;
-        try
-        {
-            align = GetProperty(Property::Align).ToInt();
-        }
-        catch (const Xli::Exception&)
-        {
-        }
+        align = GetProperty(Property::Align).AsInt().value_or(align);
         Settings::AddRadioList(*Settings::AddLabel(settings, "ALIGN"), Property::Align, [align](Shared<Widget>& control) {
             if (auto* list = dynamic_cast<OptionsControl*>(control.Get()))
                 list->SetOptions({"L", "C", "R"}, align);

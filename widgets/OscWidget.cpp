@@ -54,12 +54,8 @@ OscWidget::~OscWidget()
 
 bool OscWidget::ReadsTrue(PropertyId id) const
 {
-    try {
-        Xli::Value v;
-        return TryGetValue(id, v) && v.ToBool();
-    } catch (const std::exception&) {
-        return false;
-    }
+    Xli::Value v;
+    return TryGetValue(id, v) && v.AsBool().value_or(false);
 }
 
 std::array<bool, OscWidget::EndpointCount> OscWidget::EnabledEndpoints() const
@@ -143,11 +139,7 @@ void OscWidget::SetProperty(PropertyId id, const Xli::Value& value, ChangeSource
 void OscWidget::SetEndpointFlag(PropertyId id, const Xli::Value& value)
 {
     const int endpoint = Property::ChannelOf(id);
-    bool on = false;
-    try {
-        on = value.ToBool();
-    } catch (const std::exception&) {
-    }
+    const bool on = value.AsBool().value_or(false);
     if (endpoint < EndpointCount) {
         Osc* osc = Osc::Get(endpoint);
         // Only addresses that some target receives on hold a handler.
@@ -209,12 +201,10 @@ void OscWidget::SetOscAddress(PropertyId id, const Xli::Value& value)
 
 void OscWidget::SendMidi(PropertyId id, const Xli::Value& value)
 {
-    float u = 0.0f;
-    try {
-        u = value.ToFloat();
-    } catch (const std::exception&) {
+    const std::optional<float> read = value.AsFloat();
+    if (!read)
         return;
-    }
+    const float u = *read;
     const MidiPropertyTriple triple = midiProperties_.at(id);
     const std::vector<MidiDest> bindings = midiBindings_.at(id);
     std::optional<uint8_t> velocity, data;
@@ -292,14 +282,10 @@ void OscWidget::RebuildMidiBindings(PropertyId valueProperty, const MidiProperty
 
 void OscWidget::SetPropertyClamped(PropertyId id, const Xli::Value& value, ChangeSource source, float min, float max)
 {
-    float f = 0.0f;
-    try {
-        f = value.ToFloat();
-    } catch (const std::exception&) {
+    const std::optional<float> read = value.AsFloat();
+    if (!read || std::isnan(*read))
         return;
-    }
-    if (std::isnan(f))
-        return;
+    const float f = *read;
     const float clamped = std::clamp(f, min, max);
     if (clamped != f)
         OscWidget::SetProperty(id, Xli::Value(double(clamped)), source);
@@ -315,26 +301,24 @@ void OscWidget::ReceiveOsc(const Xli::String& address, const Xli::Value& value)
     const std::vector<PropertyId> targets = addressTargets_[address];
     for (PropertyId target : targets) {
         Xli::Value result = value;
-        if (!KeepsRawOscValue(target)) {
-            try {
-                float e = value.ToFloat();
-                if (!std::isfinite(e))
-                    e = 0.0f;
-                const float low = GetProperty(Property::OscLow, Property::ChannelOf(target)).ToFloat();
-                const float high = GetProperty(Property::OscHigh, Property::ChannelOf(target)).ToFloat();
-                float mapped;
-                if (e == low)
-                    mapped = 0.0f;
-                else if (e == high)
-                    mapped = 1.0f;
-                else if (low == high)
-                    mapped = e > low ? 1.0f : 0.0f; // an empty range: no division by zero
-                else
-                    mapped = (e - low) / (high - low);
-                result = Xli::Value(double(mapped));
-            } catch (const std::exception&) {
-                result = value;
-            }
+        const std::optional<float> received = value.AsFloat();
+        const std::optional<float> lowRead = GetProperty(Property::OscLow, Property::ChannelOf(target)).AsFloat();
+        const std::optional<float> highRead = GetProperty(Property::OscHigh, Property::ChannelOf(target)).AsFloat();
+        // A value or range that does not read as a number goes on unmapped.
+        if (!KeepsRawOscValue(target) && received && lowRead && highRead) {
+            const float e = std::isfinite(*received) ? *received : 0.0f;
+            const float low = *lowRead;
+            const float high = *highRead;
+            float mapped;
+            if (e == low)
+                mapped = 0.0f;
+            else if (e == high)
+                mapped = 1.0f;
+            else if (low == high)
+                mapped = e > low ? 1.0f : 0.0f; // an empty range: no division by zero
+            else
+                mapped = (e - low) / (high - low);
+            result = Xli::Value(double(mapped));
         }
         SetProperty(target, result, ChangeSource::Osc);
     }

@@ -2,7 +2,6 @@
 
 #include "core/ClassRegistry.h"
 #include "core/UserConfig.h"
-#include "kit/Exception.h"
 #include "messaging/Osc.h"
 #include "widgets/RootWidget.h"
 
@@ -117,14 +116,8 @@ namespace Vantel
         Xli::Value v;
         if (!TryGetValue(Property::Current, v))
             return 0;
-        try
-        {
-            return std::clamp(v.ToInt(), 0, PageCount - 1);
-        }
-        catch (const Xli::Exception&)
-        {
-            return 0;
-        }
+        const std::optional<int> read = v.AsInt();
+        return read ? std::clamp(*read, 0, PageCount - 1) : 0;
     }
 
     WorkSpace* WorkSpaceManager::GetPage(int index) const

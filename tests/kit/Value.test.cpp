@@ -40,10 +40,12 @@ struct ConversionCase
     std::string asText;
 };
 
-TEST(ValueConversion, ConvertOrThrow)
+// Each kind of value and what it converts to; nullopt where the conversion
+// throws.
+const std::vector<ConversionCase>& ConversionCases()
 {
     const auto none = std::nullopt;
-    const ConversionCase cases[] = {
+    static const std::vector<ConversionCase> cases = {
         {"int", Value(7), 7, 7.0, true, "7"},
         {"zero", Value(0), 0, 0.0, false, "0"},
         {"int64", Value(int64_t(3000000000)), -1294967296, 3e9, true, "3000000000"},
@@ -63,7 +65,12 @@ TEST(ValueConversion, ConvertOrThrow)
         {"array", Xli::Json::Parse("[1, 2]"), none, none, none, "[1, 2]"},
         {"object", Xli::Json::Parse("{\"a\": 1}"), none, none, none, "{\n\t\"a\": 1\n}"},
     };
-    for (const ConversionCase& c : cases)
+    return cases;
+}
+
+TEST(ValueConversion, ConvertOrThrow)
+{
+    for (const ConversionCase& c : ConversionCases())
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Try([&] { return c.value.ToInt(); }), c.asInt);
@@ -75,6 +82,22 @@ TEST(ValueConversion, ConvertOrThrow)
             EXPECT_EQ(c.value.ToFloat(), float(*c.asDouble));
         }
     }
+}
+
+// The lenient conversions give what the throwing ones give, and nothing
+// where those throw.
+TEST(ValueConversion, LenientConversionsGiveNothingInsteadOfThrowing)
+{
+    for (const ConversionCase& c : ConversionCases())
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.value.AsInt(), c.asInt);
+        EXPECT_EQ(c.value.AsDouble(), c.asDouble);
+        EXPECT_EQ(c.value.AsBool(), c.asBool);
+        EXPECT_EQ(c.value.AsInt64().has_value(), c.asDouble.has_value());
+        EXPECT_EQ(c.value.AsFloat(), c.asDouble ? std::optional<float>(float(*c.asDouble)) : std::nullopt);
+    }
+    EXPECT_EQ(Value(int64_t(3000000000)).AsInt64(), int64_t(3000000000));
 }
 
 TEST(ValueConversion, ToInt64KeepsSixtyFourBits)

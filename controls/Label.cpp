@@ -61,7 +61,12 @@ namespace Vantel::Editable
             program.SetRect(context, FloatRect{r.x0, r.y0, r.x1, r.y1});
             context.DrawUnitQuad();
         }
-        DrawText(context, viewProj, GetDisplayText(), r);
+        // A text value is drawn where it is stored: a long text is not copied every frame.
+        Xli::Value value;
+        if (TryGetValue(Property::Value, value) && value.IsString())
+            DrawText(context, viewProj, value.GetString(), r);
+        else
+            DrawText(context, viewProj, GetDisplayText(), r);
         EditableWidget::Draw(context, viewProj);
     }
 

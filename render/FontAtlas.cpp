@@ -1,5 +1,6 @@
 #include "render/FontAtlas.h"
 
+#include "core/FrameClock.h"
 #include "kit/Bitmap.h"
 #include "kit/File.h"
 #include "platform/fonts/SystemFonts.h"
@@ -162,9 +163,17 @@ namespace Vantel
     {
         if (!HasFace())
             return;
+        // Glyphs asked for in this frame count as drawn in it: no layer a
+        // text of this frame needs is given to another code point.
+        const double now = FrameClock::Now();
         for (int c : codePoints)
         {
-            if (c > 0 && !glyphs_.contains(c))
+            if (c <= 0)
+                continue;
+            auto it = glyphs_.find(c);
+            if (it != glyphs_.end())
+                it->second.lastDrawn = now;
+            else
                 AddGlyph(c);
         }
         // Whatever is still pending is made now, so no glyph of this text is
@@ -173,17 +182,47 @@ namespace Vantel
             GeneratePending();
     }
 
+    int FontAtlas::TakeLayer()
+    {
+        if (nextLayer_ < LayerCount)
+            return nextLayer_++;
+        // Full: the layer of the glyph drawn least recently, never one drawn
+        // in the current frame, so that no text from outside can use up the
+        // atlas for good. Its glyph is made again when it is next needed.
+        const double now = FrameClock::Now();
+        int victim = -1;
+        double oldest = now;
+        for (int layer = 0; layer < LayerCount; ++layer)
+        {
+            auto it = glyphs_.find(layerOwners_[layer]);
+            if (it == glyphs_.end() || it->second.layer != layer)
+                return layer; // a layer whose glyph has gone
+            if (it->second.lastDrawn < oldest)
+            {
+                oldest = it->second.lastDrawn;
+                victim = layer;
+            }
+        }
+        if (victim >= 0)
+        {
+            glyphs_.erase(layerOwners_[victim]);
+            std::erase_if(pending_, [victim](const PendingGlyph& g) { return g.layer == victim; });
+        }
+        return victim;
+    }
+
     void FontAtlas::AddGlyph(int codePoint)
     {
-        // The layers are the limit: beyond them a code point gets no entry.
-        if (nextLayer_ >= LayerCount)
+        // Every layer holds a glyph of this frame: this code point gets no entry.
+        const int layer = TakeLayer();
+        if (layer < 0)
             return;
         msdf::GlyphShape glyph;
         msdf::LoadGlyphShape(*face_, unsigned(codePoint), glyph);
         if (codePoint == 'A' && !iconFont_)
             capHeight_ = float(glyph.height * PixelsPerUnit);
-        const int layer = nextLayer_++;
-        glyphs_[codePoint] = GlyphInfo{float(glyph.advance * PixelsPerUnit), 28, 32, layer};
+        layerOwners_[layer] = codePoint;
+        glyphs_[codePoint] = GlyphInfo{float(glyph.advance * PixelsPerUnit), 28, 32, layer, FrameClock::Now()};
         const Xli::String path = cacheFolder_ + std::to_string(codePoint) + ".png";
         if (!cacheUsable_ || !LoadCachedLayer(path, layer))
             pending_.push_back({codePoint, layer, std::move(glyph.shape), path});
@@ -235,14 +274,34 @@ namespace Vantel
             if (!jobs[i].ok)
                 continue; // an invalid outline keeps its layer empty
             ++generated_;
-            // With a cache the saved file is the only way into the texture,
-            // so what is drawn now is exactly what later runs load. Without
-            // one, the same bytes go up directly.
-            if (!cacheUsable_)
-                UploadRgbLayer(msdf::msdfToRgbBytes(field).data(), glyph.layer);
-            else if (msdf::saveMsdfPng(field, glyph.cachePath))
-                LoadCachedLayer(glyph.cachePath, glyph.layer);
+            // The field goes up as the bytes the cache file holds, so what is
+            // drawn now is what later runs load. The file is best effort: a
+            // full disk or an unwritable file costs time at the next start,
+            // never the glyph.
+            UploadRgbLayer(msdf::msdfToRgbBytes(field).data(), glyph.layer);
+            if (cacheUsable_ && !msdf::saveMsdfPng(field, glyph.cachePath) && !cacheWriteFailed_)
+            {
+                cacheWriteFailed_ = true;
+                std::fprintf(stderr, "Vantel: unable to write the glyph cache file %s; glyphs are made again at "
+                                     "the next start\n", glyph.cachePath.c_str());
+            }
         }
+    }
+
+    const GlyphInfo* FontAtlas::UseGlyph(int codePoint)
+    {
+        if (codePoint <= 0 || !HasFace())
+            return nullptr;
+        auto it = glyphs_.find(codePoint);
+        if (it == glyphs_.end())
+        {
+            GenerateGlyphs(std::vector<int>{codePoint});
+            it = glyphs_.find(codePoint);
+            if (it == glyphs_.end())
+                return nullptr;
+        }
+        it->second.lastDrawn = FrameClock::Now();
+        return &it->second;
     }
 
     const GlyphInfo* FontAtlas::FindGlyph(int codePoint) const

@@ -1,8 +1,9 @@
 #pragma once
 
 // The glyph atlas of one font: the face opened with FreeType, a 2D-array
-// texture of 160 layers of 160 x 160 texels (one layer per code point met so
-// far) and the table of glyph metrics. Glyph images are multi-channel signed
+// texture of 160 layers of 160 x 160 texels (one layer per code point) and
+// the table of glyph metrics. When every layer is taken, a new code point gets
+// the layer of the glyph drawn least recently, never one of the current frame. Glyph images are multi-channel signed
 // distance fields, made on demand in batches of four and cached as PNG files
 // in a per-font folder under the user data folder; later runs load the files
 // instead of generating them again.
@@ -26,6 +27,7 @@ namespace Vantel
         float originX = 28; // the origin in the cell, from its left edge
         float originY = 32; // and from its bottom edge
         int layer = 0;
+        double lastDrawn = 0; // the frame time it was last asked for or drawn
     };
 
     // Where an atlas keeps its cache and what it does when it cannot.
@@ -68,6 +70,9 @@ namespace Vantel
         float MeasureText(const Xli::String& text);
         float MeasureText(const std::vector<int>& codePoints);
         const GlyphInfo* FindGlyph(int codePoint) const;
+        // The glyph a text draws now: made again when its layer was given
+        // away, and marked as drawn in the current frame. Null without a glyph.
+        const GlyphInfo* UseGlyph(int codePoint);
 
         bool HasFace() const { return face_ != nullptr && fontScale_ > 0; }
         // Units per EM / 64; 0 without a face.
@@ -101,6 +106,7 @@ namespace Vantel
         void PrepareCacheFolder(const FontAtlasOptions& options);
         void DiscardStaleCache();
         void AddGlyph(int codePoint);
+        int TakeLayer();
         bool LoadCachedLayer(const Xli::String& path, int layer);
         void UploadRgbLayer(const uint8_t* rgb, int layer);
         void GeneratePending();
@@ -118,6 +124,8 @@ namespace Vantel
         std::unordered_map<int, GlyphInfo> glyphs_;
         std::vector<PendingGlyph> pending_;
         int nextLayer_ = 0;
+        std::vector<int> layerOwners_ = std::vector<int>(LayerCount, 0); // code point per layer
         int generated_ = 0;
+        bool cacheWriteFailed_ = false;
     };
 }

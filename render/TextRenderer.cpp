@@ -3,7 +3,9 @@
 #include "render/RenderContext.h"
 #include "render/TextDecode.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Vantel
 {
@@ -82,13 +84,20 @@ namespace Vantel
         layout.penX = penX;
         layout.baseline = baseline;
         layout.cell = float(int(k * FontAtlas::CellSize + 0.5f));
-        layout.positions.reserve(codePoints.size() * VerticesPerGlyph * 3);
-        layout.uvs.reserve(codePoints.size() * VerticesPerGlyph * 3);
         for (size_t i = 0; i < codePoints.size(); ++i)
         {
             const int c = codePoints[i];
             GlyphQuad quad = font.GetGlyphQuad(c, size);
             const float left = penX - quad.originX;
+            // Only what the rectangle shows is kept: the scissor would cut
+            // the rest, and a long text costs no drawing for its hidden part.
+            if (left + layout.cell < float(rect.x0) || left > float(rect.x1))
+            {
+                if (i + 1 < codePoints.size())
+                    penX += font.GetAdvance(c, codePoints[i + 1], size);
+                continue;
+            }
+            layout.codePoints.push_back(c);
             const float bottom = baseline + quad.originY;
             const float corners[VerticesPerGlyph][2] = {{left, bottom},
                                                         {left + layout.cell, bottom},
@@ -112,9 +121,15 @@ namespace Vantel
     {
         if (!font)
             return;
-        TextLayout layout = LayoutText(*font, DecodeUtf8(text), rect, size, margin, flags);
-        if (!layout.visible)
+        // A long text is laid out once per change and kept; a short one costs
+        // less to lay out than to look up.
+        TextLayout fresh;
+        TextLayout& layout = text.size() >= LongTextBytes ? CachedLayout(*font, text, rect, size, margin, flags)
+                                                          : (fresh = LayoutText(*font, DecodeUtf8(text), rect, size,
+                                                                                margin, flags));
+        if (!layout.visible || layout.codePoints.empty())
             return;
+        RefreshLayers(font->GetAtlas(), layout);
         RenderContext& context = GetRenderContext();
         program_.Bind(context);
         program_.SetTexture(context, "msdf", 0, &font->GetAtlas().GetTexture());
@@ -123,6 +138,63 @@ namespace Vantel
         ScissorScope resetScissor(context);
         context.ApplyScissor(clip);
         Draw(context, layout, color);
+    }
+
+    size_t TextRenderer::LayoutKeyHash::operator()(const LayoutKeyView& k) const noexcept
+    {
+        // The length and both ends of the text: cheap for a text of megabytes,
+        // and the full comparison on a match keeps it exact.
+        constexpr size_t Ends = 64;
+        const std::string_view text = k.text;
+        size_t h = std::hash<std::string_view>{}(text.substr(0, Ends));
+        if (text.size() > Ends)
+            h ^= std::hash<std::string_view>{}(text.substr(text.size() - Ends)) * 31;
+        for (int v : {k.rect.x0, k.rect.y0, k.rect.x1, k.rect.y1, k.flags, int(text.size())})
+            h = h * 1000003u ^ std::hash<int>{}(v);
+        return h ^ std::hash<const void*>{}(k.font) ^ std::hash<float>{}(k.size) ^
+               std::hash<float>{}(k.margin.x) * 7 ^ std::hash<float>{}(k.margin.y) * 13;
+    }
+
+    TextLayout& TextRenderer::CachedLayout(GLFont& font, const Xli::String& text, IntRect rect, float size,
+                                           glm::vec2 margin, int flags)
+    {
+        auto it = layouts_.find(LayoutKeyView{&font, text, rect, size, margin, flags});
+        if (it == layouts_.end())
+        {
+            if (layouts_.size() >= MaxCachedLayouts)
+                DropOldLayouts();
+            TextLayout layout = LayoutText(font, DecodeUtf8(text), rect, size, margin, flags);
+            it = layouts_.emplace(LayoutKey{&font, text, rect, size, margin, flags}, CacheEntry{std::move(layout), 0})
+                     .first;
+        }
+        it->second.used = ++useCounter_;
+        return it->second.layout;
+    }
+
+    void TextRenderer::DropOldLayouts()
+    {
+        // The half used least recently goes.
+        std::vector<uint64_t> uses;
+        uses.reserve(layouts_.size());
+        for (const auto& [key, entry] : layouts_)
+            uses.push_back(entry.used);
+        auto middle = uses.begin() + ptrdiff_t(uses.size() / 2);
+        std::nth_element(uses.begin(), middle, uses.end());
+        const uint64_t threshold = *middle;
+        std::erase_if(layouts_, [threshold](const auto& entry) { return entry.second.used < threshold; });
+    }
+
+    void TextRenderer::RefreshLayers(FontAtlas& atlas, TextLayout& layout)
+    {
+        // A glyph's layer may have gone to another code point since the text
+        // was laid out: each drawn glyph is made resident and its layer used.
+        for (size_t g = 0; g < layout.codePoints.size(); ++g)
+        {
+            const GlyphInfo* glyph = atlas.UseGlyph(layout.codePoints[g]);
+            const float layer = glyph ? float(glyph->layer) : 0.f;
+            for (int v = 0; v < VerticesPerGlyph; ++v)
+                layout.uvs[(g * VerticesPerGlyph + size_t(v)) * 3 + 2] = layer;
+        }
     }
 
     void TextRenderer::Draw(RenderContext& context, const TextLayout& layout, const RgbaColor& color)

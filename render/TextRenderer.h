@@ -5,6 +5,9 @@
 // layout along a baseline in a rectangle with alignment flags, kerning and
 // an optional fit-to-width size, scissored to the rectangle, drawn as
 // textured quads in batches of at most 42 glyphs (inline vertex data).
+// A long text is laid out once per change of its text, font, rectangle,
+// size, margin or alignment (its layout is cached), and only the glyphs the
+// rectangle shows are kept, so a long hidden text costs no time per frame.
 
 #include "core/Resource.h"
 #include "kit/String.h"
@@ -15,7 +18,10 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Vantel
@@ -59,6 +65,7 @@ namespace Vantel
         float cell = 0;     // the side of a 160-texel atlas cell on screen
         std::vector<float> positions; // x, y, 0 per vertex; 6 vertices per glyph
         std::vector<float> uvs;       // u, v, layer per vertex
+        std::vector<int> codePoints;  // one per glyph kept
     };
 
     class TextRenderer
@@ -116,7 +123,8 @@ namespace Vantel
         int CharIndexAtX(const Xli::String& text, float x, int style);
         float PrefixWidth(const Xli::String& text, int count, int style);
 
-        // The layout DrawText draws (glyphs are generated on the way).
+        // The layout DrawText draws (glyphs are generated on the way): only
+        // glyphs that reach into the rectangle's width.
         static TextLayout LayoutText(GLFont& font, const std::vector<int>& codePoints, IntRect rect, float size,
                                      glm::vec2 margin, int flags);
 
@@ -126,6 +134,56 @@ namespace Vantel
         ProgramInstance& GetProgram() { return program_; }
 
     private:
+        static constexpr size_t MaxCachedLayouts = 256;
+        static constexpr size_t LongTextBytes = 1024; // texts from this length on are cached
+
+        // What a layout depends on; the view form looks a text up without copying it.
+        template <class Text>
+        struct LayoutKeyOf
+        {
+            const GLFont* font;
+            Text text;
+            IntRect rect;
+            float size;
+            glm::vec2 margin;
+            int flags;
+            template <class Other>
+            bool operator==(const LayoutKeyOf<Other>& o) const
+            {
+                return font == o.font && rect == o.rect && (size == o.size || (size != size && o.size != o.size)) &&
+                       margin == o.margin && flags == o.flags && std::string_view(text) == std::string_view(o.text);
+            }
+        };
+        using LayoutKey = LayoutKeyOf<Xli::String>;
+        using LayoutKeyView = LayoutKeyOf<std::string_view>;
+        struct LayoutKeyHash
+        {
+            using is_transparent = void;
+            size_t operator()(const LayoutKeyView& k) const noexcept;
+            size_t operator()(const LayoutKey& k) const noexcept
+            {
+                return (*this)(LayoutKeyView{k.font, k.text, k.rect, k.size, k.margin, k.flags});
+            }
+        };
+        struct LayoutKeyEqual
+        {
+            using is_transparent = void;
+            template <class A, class B>
+            bool operator()(const A& a, const B& b) const
+            {
+                return a == b;
+            }
+        };
+        struct CacheEntry
+        {
+            TextLayout layout;
+            uint64_t used;
+        };
+
+        TextLayout& CachedLayout(GLFont& font, const Xli::String& text, IntRect rect, float size, glm::vec2 margin,
+                                 int flags);
+        void DropOldLayouts();
+        static void RefreshLayers(FontAtlas& atlas, TextLayout& layout);
         void Draw(RenderContext& context, const TextLayout& layout, const RgbaColor& color);
         GLFont* StyleFont(int style, float& size) const;
 
@@ -134,5 +192,7 @@ namespace Vantel
         Resource<GLFont> icon_;
         Resource<GLFont> bold_;
         Resource<GLFont> regularSecond_;
+        std::unordered_map<LayoutKey, CacheEntry, LayoutKeyHash, LayoutKeyEqual> layouts_;
+        uint64_t useCounter_ = 0;
     };
 }

@@ -1,5 +1,6 @@
 #include "tests/render/FontSupport.h"
 
+#include "core/FrameClock.h"
 #include "kit/Bitmap.h"
 #include "render/FontAtlas.h"
 #include "render/GLFont.h"
@@ -278,4 +279,53 @@ TEST(GLFont, HandlesOfOneNameShareAnAtlas) {
     EXPECT_EQ(none.originX, 0);
     a.Reset();
     EXPECT_TRUE(FontAtlasCache::Instance().Contains("Arial")) << "atlases outlive their handles";
+}
+
+// With every layer taken, a new code point gets the layer of the glyph drawn
+// least recently; glyphs drawn in the current frame keep theirs, and a glyph
+// whose layer was given away is made again when it is drawn next.
+TEST(FontAtlas, FullAtlasReusesTheLayerDrawnLeastRecently) {
+    TempFolder home;
+    FontAtlas atlas(fonttest::kRegular, optionsFor(home));
+    std::vector<int> first;
+    for (int c = 0x100; c < 0x100 + FontAtlas::LayerCount; ++c)
+        first.push_back(c);
+    FrameClock::Set(1.0);
+    atlas.GenerateGlyphs(first);
+    ASSERT_EQ(atlas.GetNextLayer(), FontAtlas::LayerCount);
+
+    // Frame 2 draws all but 0x105; frame 3 draws 0x105 and asks for a new one.
+    FrameClock::Set(2.0);
+    for (int c : first)
+        if (c != 0x105 && c != 0x106)
+            ASSERT_NE(atlas.UseGlyph(c), nullptr);
+    FrameClock::Set(3.0);
+    ASSERT_NE(atlas.UseGlyph(0x105), nullptr);
+    const int freed = atlas.FindGlyph(0x106)->layer;
+    const GlyphInfo* added = atlas.UseGlyph(0x3A9);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->layer, freed);
+    EXPECT_EQ(atlas.FindGlyph(0x106), nullptr);
+    EXPECT_NE(atlas.FindGlyph(0x105), nullptr);
+    EXPECT_GT(atlas.MeasureText(std::vector<int>{0x3A9}), 0.f);
+
+    // More new code points in one frame than layers: none drawn in this frame
+    // loses its layer, so the later ones get none (until a next frame).
+    FrameClock::Set(4.0);
+    std::vector<int> flood;
+    for (int c = 0x4E00; c < 0x4E00 + FontAtlas::LayerCount + 20; ++c)
+        flood.push_back(c);
+    atlas.GenerateGlyphs(flood);
+    std::set<int> layers;
+    for (int c : flood)
+        if (const GlyphInfo* g = atlas.FindGlyph(c))
+            layers.insert(g->layer);
+    EXPECT_EQ(int(layers.size()), FontAtlas::LayerCount) << "every layer went to this frame's glyphs";
+    EXPECT_EQ(atlas.FindGlyph(flood.back()), nullptr);
+    // The next frame: what was dropped comes back when drawn.
+    FrameClock::Set(5.0);
+    const GlyphInfo* back = atlas.UseGlyph(0x106);
+    ASSERT_NE(back, nullptr);
+    EXPECT_GT(atlas.MeasureText(std::vector<int>{0x106}), 0.f);
+    FrameClock::Set(0.0);
 }

@@ -4,6 +4,7 @@
 #include "tests/render/FontSupport.h"
 #include "tests/render/GlSupport.h"
 
+#include "core/FrameClock.h"
 #include "render/GLFont.h"
 #include "render/TextDecode.h"
 #include "render/TextRenderer.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
 
 using namespace Vantel;
 
@@ -292,4 +296,94 @@ TEST_F(TextDrawing, IconsAndInvalidTextDraw) {
             (x < 120 ? iconInk : textInk) += image.pixel(x, y)[0] > 128;
     EXPECT_GT(iconInk, 200);
     EXPECT_GT(textInk, 200);
+}
+
+// A full disk (here a file-size limit of one byte): no glyph cache file can
+// be written, and the text is drawn all the same, from the generated fields.
+TEST_F(TextDrawing, TextIsDrawnWhenTheGlyphCacheCannotBeWritten) {
+    struct sigaction ignore = {}, previous = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 1;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    GLFont* serif = Resource<GLFont>("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf", 0).Get();
+    BeginFrame();
+    renderer->DrawText(viewProj, serif, "HIH", {1, 1, 1, 1}, {8, 8, 504, 120}, 96, {0, 0}, TextAlignMiddle);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    gpu::Image image = EndFrame("text_without_cache.png");
+    int ink = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            ink += image.pixel(x, y)[0] > 128;
+    EXPECT_GT(ink, 1000);
+    int saved_pngs = 0;
+    for (const auto& e : std::filesystem::directory_iterator(serif->GetAtlas().GetCacheFolder()))
+        saved_pngs += e.path().extension() == ".png" && std::filesystem::file_size(e.path()) > 1;
+    EXPECT_EQ(saved_pngs, 0);
+}
+
+// A text of a megabyte in a small rectangle: only the glyphs the rectangle
+// shows are drawn, in every frame.
+TEST_F(TextDrawing, OnlyTheVisiblePartOfALongTextIsDrawn) {
+    std::string text;
+    while (text.size() < (1u << 20))
+        text += "The quick brown fox jumps over the lazy dog. ";
+    for (int frame = 0; frame < 2; ++frame) {
+        BeginFrame();
+        renderer->DrawText(viewProj, font, text, {1, 1, 1, 1}, {8, 8, 200, 60}, 20, {0, 0}, TextAlignMiddle);
+        int64_t vertices = 0;
+        for (const auto& e : device->trace().events("draw"))
+            vertices += e.values.at(2);
+        EXPECT_GT(vertices, 6 * 10) << frame;
+        EXPECT_LT(vertices, 6 * 40) << frame;
+        EndFrame("text_long_hidden.png");
+    }
+}
+
+// Texts from outside bringing new characters frame after frame never use up
+// the glyph atlas: characters new in the last frame are drawn exactly as a
+// fresh atlas of the same face draws them.
+TEST_F(TextDrawing, NewCharactersKeepBeingDrawnAfterTheAtlasIsFull) {
+    const std::string mono = "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf";
+    GLFont* used = Resource<GLFont>(mono, 0).Get();
+    std::vector<int> flood;
+    for (int c = 0x100; c < 0x180; ++c)
+        flood.push_back(c);
+    for (int c = 0x410; c < 0x450; ++c)
+        flood.push_back(c);
+    ASSERT_GT(int(flood.size()), FontAtlas::LayerCount);
+    const int perFrame = 32;
+    for (size_t first = 0; first < flood.size(); first += perFrame) {
+        FrameClock::Set(10.0 + double(first));
+        std::vector<int> cps(flood.begin() + ptrdiff_t(first),
+                             flood.begin() + ptrdiff_t(std::min(flood.size(), first + perFrame)));
+        BeginFrame();
+        renderer->DrawText(viewProj, used, EncodeUtf8(cps), {1, 1, 1, 1}, {0, 8, W, 120}, 14, {0, 0},
+                           TextAlignMiddle);
+        EndFrame("text_atlas_flood.png");
+    }
+    const std::string greek = EncodeUtf8({0x3A9, 0x3A3, 0x394, 0x3A6});
+    FrameClock::Set(1000.0);
+    BeginFrame();
+    renderer->DrawText(viewProj, used, greek, {1, 1, 1, 1}, {8, 8, 504, 120}, 80, {0, 0}, TextAlignMiddle);
+    gpu::Image afterFlood = EndFrame("text_atlas_reuse.png");
+    // The same face under another name: an atlas of its own, still empty.
+    GLFont* fresh = Resource<GLFont>("/usr/share/fonts/truetype/liberation2/../liberation2/LiberationMono-Regular.ttf", 0).Get();
+    ASSERT_NE(&fresh->GetAtlas(), &used->GetAtlas());
+    BeginFrame();
+    renderer->DrawText(viewProj, fresh, greek, {1, 1, 1, 1}, {8, 8, 504, 120}, 80, {0, 0}, TextAlignMiddle);
+    gpu::Image reference = EndFrame("text_atlas_fresh.png");
+    FrameClock::Set(0.0);
+    int ink = 0, differ = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            ink += reference.pixel(x, y)[0] > 128;
+            differ += std::abs(int(reference.pixel(x, y)[0]) - int(afterFlood.pixel(x, y)[0])) > 8;
+        }
+    EXPECT_GT(ink, 1000);
+    EXPECT_EQ(differ, 0);
 }

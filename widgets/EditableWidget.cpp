@@ -450,9 +450,10 @@ namespace Vantel
             return {true, before};
         };
         ws.GetUndoHistory().PushAction([restore, oldSize](WorkSpace* w) -> RedoEntry {
-            auto [found, newSize] = restore(w, oldSize);
-            if (!found)
+            const std::pair<bool, glm::vec2> result = restore(w, oldSize);
+            if (!result.first)
                 return [](WorkSpace*) {};
+            const glm::vec2 newSize = result.second;
             return [restore, newSize](WorkSpace* again) { restore(again, newSize); };
         });
     }

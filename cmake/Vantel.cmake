@@ -24,7 +24,8 @@ endfunction()
 # vantel_tests(FOLDER LINK lib...): one test program per source file in the
 # calling folder. The file name's second part picks the ctest label:
 #   name.test.cpp -> unit, name.gl.cpp -> gl, name.net.cpp -> net,
-#   name.midi.cpp -> midi, name.gui.cpp -> gui
+#   name.midi.cpp -> midi, name.gui.cpp -> gui, name.stress.cpp -> stress
+# (stress tests are bounded at two minutes each)
 # Each program is linked with the given libraries and GoogleTest's main.
 function(vantel_tests)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
@@ -32,7 +33,7 @@ function(vantel_tests)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(src ${sources})
     get_filename_component(file ${src} NAME)
-    if(NOT file MATCHES "^([A-Za-z0-9_]+)\\.(test|gl|net|midi|gui)\\.cpp$")
+    if(NOT file MATCHES "^([A-Za-z0-9_]+)\\.(test|gl|net|midi|gui|stress)\\.cpp$")
       continue()
     endif()
     set(base ${CMAKE_MATCH_1})
@@ -61,10 +62,17 @@ function(vantel_tests)
     if(label STREQUAL "gui")
       list(APPEND extra RESOURCE_LOCK display)
     endif()
+    set(timeout 300)
+    # Stress tests load the machine on purpose: each runs alone, so that no
+    # timing of another test depends on them.
+    if(label STREQUAL "stress")
+      set(timeout 120)
+      list(APPEND extra RUN_SERIAL TRUE)
+    endif()
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       TEST_PREFIX "${folder}/"
-      PROPERTIES LABELS ${label} TIMEOUT 300 ${extra})
+      PROPERTIES LABELS ${label} TIMEOUT ${timeout} ${extra})
   endforeach()
 endfunction()
 

@@ -164,6 +164,8 @@ TEST_F(OscNet, MalformedDatagramsAreDroppedAndTheNextArrives)
         good + "xy",                                                   // size not a multiple of four
         Message("/good", ",b", U32(0x7FFFFFF0u)),                      // blob larger than the datagram
         std::string(5000, '\0'),                                       // larger than any accepted datagram
+        Message("/good", ",s", Str(std::string(5000, 'x'))),           // well formed, but oversized
+        std::string(),                                                 // zero length
     };
     UdpPeer peer;
     for (const std::string& d : broken) {

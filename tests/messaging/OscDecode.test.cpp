@@ -144,6 +144,18 @@ std::vector<MalformedCase> MalformedCases()
          Str("#bundle") + U64(1) + U32(16 + 4 + good.size())
              + (Str("#bundle") + U64(1) + U32(good.size() + 4) + good)},
         {"element_hash_that_is_not_a_bundle", Str("#bundle") + U64(1) + U32(8) + Str("#abcdef")},
+        // What liblo's message and bundle checks refuse besides the above.
+        {"address_without_slash", Message("a", ",i", U32(1))},
+        {"address_padding_missing", std::string("/ab\0", 4) + std::string(",i\0\0", 4) + U32(1)},
+        {"string_argument_padding_missing", Str("/a") + Str(",s") + std::string("abcd\0", 5)},
+        {"type_tags_padding_past_the_end", Str("/a") + std::string(",i\0", 3)},
+        {"second_argument_truncated", Message("/a", ",ii", U32(1) + "\0\0")},
+        {"bundle_time_tag_truncated", Str("#bundle") + U32(0)},
+        {"bundle_element_size_negative", Str("#bundle") + U64(1) + U32(0x80000000u) + good},
+        {"bundle_element_size_huge", Str("#bundle") + U64(1) + U32(0xFFFFFFFCu) + good},
+        {"bundle_element_not_a_message", Str("#bundle") + U64(1) + U32(8) + U32(0) + U32(0)},
+        {"bundle_nested_past_its_parent",
+         Str("#bundle") + U64(1) + U32(20) + Str("#bundle") + U64(1) + U32(good.size()) + good},
     };
 }
 

@@ -5,7 +5,7 @@
 // (Glyph cache files on a full disk: tests/render, where text is still drawn.)
 
 #include "core/Palette.h"
-#include "tests/widgets/ProjectTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 
 #include <csignal>
 #include <functional>

@@ -4,11 +4,11 @@
 // the datagrams the full queue refused are counted, and messages keep
 // arriving after the stall.
 
-#include "AppFakes.h"
+#include "tests/shell/AppSupport.h"
 
 #include "shell/AppBindings.h"
 
-#include "tests/messaging/NetHelpers.h"
+#include "tests/messaging/NetSupport.h"
 
 #include "messaging/Osc.h"
 

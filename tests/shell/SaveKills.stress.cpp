@@ -7,7 +7,7 @@
 
 #include "controls/Label.h"
 #include "core/Palette.h"
-#include "tests/widgets/ProjectTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 
 #include <array>
 #include <chrono>

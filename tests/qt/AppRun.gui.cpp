@@ -329,6 +329,12 @@ namespace
         Pump(300);
 
         Instance target = Start("target", emptyProject_);
+        // Past its splash (a loaded machine may hold it longer): the empty
+        // project's one-line hint is drawn.
+        ASSERT_FALSE(WaitForPicture(target, "qt-app-copy-target-ready.png", [](const QImage& image) {
+                         const QRect text = BrightBox(image, 0, 128);
+                         return text.width() > 300 && text.height() < 60;
+                     }).isNull());
         ASSERT_TRUE(Focus(target));
         ASSERT_TRUE(EnterEditMode(target, "qt-app-copy-target-edit.png"));
         ASSERT_TRUE(XDo({"key", "ctrl+v"}));

@@ -1,4 +1,5 @@
 #include "kit/File.h"
+#include "tests/kit/FullDiskSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -80,17 +81,11 @@ TEST_F(FileTest, FailedWriteKeepsTheOldFile)
     Xli::File::WriteAllText(path, "old contents");
 
     // The disk "fills up" part way through: writes beyond 4 KiB fail.
-    struct sigaction ignore = {}, previous = {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::string message = MessageOf([&] { Xli::File::WriteAllText(path, std::string(100000, 'x')); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    std::string message;
+    {
+        VantelTest::FileSizeLimit full(4096);
+        message = MessageOf([&] { Xli::File::WriteAllText(path, std::string(100000, 'x')); });
+    }
 
     EXPECT_NE(message.find(path), std::string::npos) << message;
     EXPECT_EQ(Xli::File::ReadAllText(path), "old contents");

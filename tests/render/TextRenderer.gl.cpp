@@ -3,6 +3,7 @@
 
 #include "tests/render/FontSupport.h"
 #include "tests/render/GlSupport.h"
+#include "tests/kit/FullDiskSupport.h"
 
 #include "core/FrameClock.h"
 #include "render/GLFont.h"
@@ -301,19 +302,12 @@ TEST_F(TextDrawing, IconsAndInvalidTextDraw) {
 // A full disk (here a file-size limit of one byte): no glyph cache file can
 // be written, and the text is drawn all the same, from the generated fields.
 TEST_F(TextDrawing, TextIsDrawnWhenTheGlyphCacheCannotBeWritten) {
-    struct sigaction ignore = {}, previous = {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 1;
-    setrlimit(RLIMIT_FSIZE, &tiny);
     GLFont* serif = Resource<GLFont>("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf", 0).Get();
     BeginFrame();
-    renderer->DrawText(viewProj, serif, "HIH", {1, 1, 1, 1}, {8, 8, 504, 120}, 96, {0, 0}, TextAlignMiddle);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    {
+        VantelTest::FileSizeLimit full(1);
+        renderer->DrawText(viewProj, serif, "HIH", {1, 1, 1, 1}, {8, 8, 504, 120}, 96, {0, 0}, TextAlignMiddle);
+    }
     gpu::Image image = EndFrame("text_without_cache.png");
     int ink = 0;
     for (int y = 0; y < H; ++y)

@@ -5,41 +5,15 @@
 // (Glyph cache files on a full disk: tests/render, where text is still drawn.)
 
 #include "core/Palette.h"
+#include "tests/kit/FullDiskSupport.h"
 #include "tests/widgets/ProjectSupport.h"
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace VantelTest;
 
 namespace
 {
-    // While it lives, no file can grow beyond one byte.
-    class FullDisk
-    {
-    public:
-        FullDisk()
-        {
-            struct sigaction ignore = {};
-            ignore.sa_handler = SIG_IGN;
-            sigaction(SIGXFSZ, &ignore, &previousAction_);
-            getrlimit(RLIMIT_FSIZE, &previous_);
-            rlimit tiny = previous_;
-            tiny.rlim_cur = 1;
-            setrlimit(RLIMIT_FSIZE, &tiny);
-        }
-        ~FullDisk()
-        {
-            setrlimit(RLIMIT_FSIZE, &previous_);
-            sigaction(SIGXFSZ, &previousAction_, nullptr);
-        }
-
-    private:
-        rlimit previous_;
-        struct sigaction previousAction_;
-    };
-
     class FullDiskTest : public ProjectTest
     {
     protected:
@@ -115,7 +89,7 @@ TEST_F(FullDiskTest, EveryWrittenFileKeepsItsOldContent)
         ASSERT_GT(old.size(), 1u);
         const size_t prompts = ui_.Prompts().size();
         {
-            FullDisk full;
+            FileSizeLimit full(1);
             c.write();
         }
         EXPECT_EQ(ReadText(path), old) << "the old file changed";

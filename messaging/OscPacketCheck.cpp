@@ -17,14 +17,23 @@ uint32_t ReadBigEndian32(const char* p)
 }
 
 // Length of the padded string starting at offset, or 0 when no terminator
-// lies inside [offset, size) or its padding runs past size.
+// lies inside [offset, size), its padding runs past size, or a padding byte
+// is not zero. The parser finds a string's end by looking at every fourth
+// byte only, so a string padded with anything but zeros would end elsewhere
+// for it than here.
 std::size_t PaddedStringLength(const char* data, std::size_t offset, std::size_t size)
 {
     const void* zero = std::memchr(data + offset, 0, size - offset);
     if (!zero)
         return 0;
-    const std::size_t length = RoundUp4(std::size_t(static_cast<const char*>(zero) - (data + offset)) + 1);
-    return offset + length <= size ? length : 0;
+    const std::size_t text = std::size_t(static_cast<const char*>(zero) - (data + offset));
+    const std::size_t length = RoundUp4(text + 1);
+    if (offset + length > size)
+        return 0;
+    for (std::size_t i = text + 1; i < length; ++i)
+        if (data[offset + i] != 0)
+            return 0;
+    return length;
 }
 
 bool IsWellFormedMessage(const char* data, std::size_t size)

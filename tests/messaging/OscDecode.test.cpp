@@ -146,6 +146,11 @@ std::vector<MalformedCase> MalformedCases()
         {"element_hash_that_is_not_a_bundle", Str("#bundle") + U64(1) + U32(8) + Str("#abcdef")},
         // What liblo's message and bundle checks refuse besides the above.
         {"address_without_slash", Message("a", ",i", U32(1))},
+        // Found by fuzzing: padding that is not zero made the parser see
+        // another end of the string than the check, and read out of bounds.
+        {"address_padding_not_zero", std::string("/a\0\x10", 4) + Str(",i") + U32(1)},
+        {"type_tags_padding_not_zero", Str("/a") + std::string(",i\0\x01", 4) + U32(1)},
+        {"string_padding_not_zero", Str("/a") + Str(",s") + std::string("ab\0\x7f", 4)},
         {"address_padding_missing", std::string("/ab\0", 4) + std::string(",i\0\0", 4) + U32(1)},
         {"string_argument_padding_missing", Str("/a") + Str(",s") + std::string("abcd\0", 5)},
         {"type_tags_padding_past_the_end", Str("/a") + std::string(",i\0", 3)},

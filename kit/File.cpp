@@ -91,9 +91,14 @@ namespace Xli
         constexpr size_t TemporarySuffixLength = 10;
         constexpr char TemporaryDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
+        // Drawn from the system's random source on every call: a generator
+        // kept in the process would be copied into every forked child, and
+        // children killed part-way would leave exactly the names the next one
+        // tries.
         String TemporaryName(const String& path)
         {
-            static thread_local std::mt19937_64 random{std::random_device{}()};
+            std::random_device source;
+            std::mt19937_64 random{(uint64_t(source()) << 32) ^ source()};
             String name = path + String(TemporaryMarker);
             for (size_t i = 0; i < TemporarySuffixLength; i++)
                 name += TemporaryDigits[random() % 36];

@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -175,6 +177,47 @@ TEST_F(FileTest, WriteRemovesStaleTemporariesOfThatFileOnly)
     for (const char* name : kept)
         EXPECT_TRUE(fs::exists(PathOf(name))) << name;
     EXPECT_EQ(Xli::File::ReadAllText(PathOf("project.plt")), "saved");
+}
+
+TEST_F(FileTest, WritesKilledInForkedChildrenNeverBlockTheNextWrite)
+{
+    // Each child inherits the parent's state and dies inside its write, at
+    // the first byte past a one-byte file-size limit (SIGXFSZ), leaving its
+    // temporary behind. Twenty of them must not use up the names the next
+    // write of the parent, or of a child, picks.
+    const std::string path = PathOf("project.plt");
+    Xli::File::WriteAllText(path, "old");
+    const std::string text(100, 'n');
+    for (int child = 0; child < 20; ++child)
+    {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+        {
+            rlimit none = {0, 0};
+            setrlimit(RLIMIT_CORE, &none);
+            rlimit one = {1, 1};
+            setrlimit(RLIMIT_FSIZE, &one);
+            signal(SIGXFSZ, SIG_DFL);
+            try
+            {
+                Xli::File::WriteAllText(path, text);
+            }
+            catch (...)
+            {
+                _exit(2);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "child " << child << " status " << status;
+    }
+    EXPECT_EQ(EntryCount(), 21u) << "each killed write leaves its temporary";
+    EXPECT_EQ(Xli::File::ReadAllText(path), "old");
+    Xli::File::WriteAllText(path, text);
+    EXPECT_EQ(Xli::File::ReadAllText(path), text);
+    EXPECT_EQ(EntryCount(), 1u);
 }
 
 TEST_F(FileTest, ReadRefusesWhatIsNotARegularFile)

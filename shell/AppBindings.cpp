@@ -13,6 +13,7 @@
 #include "messaging/Osc.h"
 #include "render/BlurBuffer.h"
 #include "render/GLFont.h"
+#include "render/SharedAssets.h"
 #include "render/TextRenderer.h"
 #include "platform/os/Platform.h"
 #include "shell/Window.h"
@@ -39,6 +40,9 @@ namespace Vantel
 
     void SubsystemServices::ShutdownResources()
     {
+        // The project is gone: what the registries still hold nobody uses.
+        SharedTextures().Clear();
+        SharedShaders().Clear();
         ReleaseBlurBuffer();
         if (Resources::IsInitialized())
             Resources::Shutdown();

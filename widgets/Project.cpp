@@ -3,7 +3,9 @@
 #include "core/ClassRegistry.h"
 #include "core/UserConfig.h"
 #include "core/Version.h"
+#include "kit/Base64.h"
 #include "kit/Exception.h"
+#include "render/SharedAssets.h"
 #include "widgets/WorkSpaceManager.h"
 
 #include <cmath>
@@ -23,6 +25,29 @@ namespace Vantel
         {
             static std::function<Shared<Widget>()> factory;
             return factory;
+        }
+
+        // Key -> Base64 of the bytes, for every asset that a widget holds.
+        template <typename T>
+        Xli::Value WriteAssets(const SharedAssetRegistry<T>& registry)
+        {
+            Xli::Value assets = Xli::Value::MakeObject();
+            registry.ForEachHeld([&](const T& asset) { assets.Set(asset.GetName(), Xli::Base64Encode(asset.GetBytes())); });
+            return assets;
+        }
+
+        // Registers each entry of the file's object without a holder, until
+        // the widgets that use it take it up. Entries that are not text, and
+        // pictures that do not decode, are left out.
+        template <typename T>
+        void ReadAssets(const Xli::Value& node, const char* key, SharedAssetRegistry<T>& registry)
+        {
+            Xli::Value assets;
+            if (!node.TryGetValue(key, assets) || !assets.IsObject())
+                return;
+            for (const auto& [name, text] : assets.Entries())
+                if (text.IsString())
+                    registry.Add(name, Xli::Base64Decode(text.GetString()), nullptr);
         }
 
         Shared<Widget> NewSettingsPopup()
@@ -211,8 +236,8 @@ namespace Vantel
         for (float c : {b.x0, b.y0, b.x1, b.y1})
             bounds.Append(Xli::Value(static_cast<double>(c)));
         node.Set("rootBounds", bounds);
-        node.Set("sharedTextures", sharedTextures_.IsObject() ? sharedTextures_ : Xli::Value::MakeObject());
-        node.Set("sharedShaders", sharedShaders_.IsObject() ? sharedShaders_ : Xli::Value::MakeObject());
+        node.Set("sharedTextures", WriteAssets(SharedTextures()));
+        node.Set("sharedShaders", WriteAssets(SharedShaders()));
         return node;
     }
 
@@ -250,11 +275,9 @@ namespace Vantel
 
         DeserializeProperties(node);
 
-        Xli::Value assets;
-        if (node.TryGetValue("sharedTextures", assets) && assets.IsObject())
-            sharedTextures_ = assets;
-        if (node.TryGetValue("sharedShaders", assets) && assets.IsObject())
-            sharedShaders_ = assets;
+        // Before the root: its widgets find their keys registered.
+        ReadAssets(node, "sharedTextures", SharedTextures());
+        ReadAssets(node, "sharedShaders", SharedShaders());
 
         Xli::Value version;
         fileVersion_ = node.TryGetValue("fileVersion", version) && version.IsInteger() ? version.ToInt() : 0;

@@ -114,9 +114,6 @@ namespace Vantel
         std::array<Endpoint, EndpointCount> endpoints_;
         bool hasWidgets_ = false;
         Rect rootBounds_;
-        // The embedded assets of the file, written back as they were read.
-        Xli::Value sharedTextures_;
-        Xli::Value sharedShaders_;
     };
 
     // Registers the project under its type id (a project made by id never

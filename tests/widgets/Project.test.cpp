@@ -5,6 +5,9 @@
 #include "tests/widgets/ProjectSupport.h"
 #include "tests/widgets/WidgetSupport.h"
 #include "core/RecentDocuments.h"
+#include "kit/Base64.h"
+#include "kit/Bitmap.h"
+#include "render/SharedAssets.h"
 
 #include <sys/resource.h>
 
@@ -284,16 +287,26 @@ TEST_F(ProjectTest, AFailedSaveKeepsTheFileOnDiskAndTheUnsavedFlag)
     EXPECT_EQ(ReadText(path), before);
 }
 
-TEST_F(ProjectTest, EmbeddedAssetsOfAFileAreWrittenBackAsTheyWere)
+TEST_F(ProjectTest, EmbeddedAssetsNoWidgetHoldsAreRegisteredButNotWrittenBack)
 {
     StartNewProject();
     Xli::Value node = Project::GetCurrent()->Serialize();
-    node.Set("sharedTextures", Xli::Json::Parse(R"({"1b4e-7a|/pics/logo.png": "iVBORw0KGgo="})"));
+    const Xli::String png = Xli::Base64Encode(Xli::Png::Encode(Xli::Bitmap(1, 1, Xli::BitmapFormat::RGBA8)));
+    Xli::Value textures = Xli::Value::MakeObject();
+    textures.Set("1b4e-7a|/pics/logo.png", Xli::Value(png));
+    textures.Set("1b4e-7b|/pics/broken.png", Xli::Value("iVBORw0KGgo=")); // a signature only: does not decode
+    textures.Set("1b4e-7c|/pics/number.png", Xli::Value(7));
+    node.Set("sharedTextures", textures);
     node.Set("sharedShaders", Xli::Json::Parse(R"({"9c2f-1d|/fx/lines.glsl": "dm9pZCBtYWluKCl7fQ=="})"));
     ASSERT_TRUE(LoadProjectJson(node, PathOf("assets.plt")));
+    EXPECT_NE(SharedTextures().Find("1b4e-7a|/pics/logo.png"), nullptr);
+    EXPECT_EQ(SharedTextures().Find("1b4e-7b|/pics/broken.png"), nullptr);
+    EXPECT_EQ(SharedTextures().Find("1b4e-7c|/pics/number.png"), nullptr);
+    ASSERT_NE(SharedShaders().Find("9c2f-1d|/fx/lines.glsl"), nullptr);
+    // No widget uses them: a save leaves them out.
     Xli::Value saved = Project::GetCurrent()->Serialize();
-    EXPECT_EQ(saved["sharedTextures"]["1b4e-7a|/pics/logo.png"].ToString(), "iVBORw0KGgo=");
-    EXPECT_EQ(saved["sharedShaders"]["9c2f-1d|/fx/lines.glsl"].ToString(), "dm9pZCBtYWluKCl7fQ==");
+    EXPECT_EQ(saved["sharedTextures"].Count(), 0);
+    EXPECT_EQ(saved["sharedShaders"].Count(), 0);
 
     // Entries of the wrong kind are not taken.
     node.Set("sharedTextures", Xli::Value("not an object"));
@@ -301,8 +314,9 @@ TEST_F(ProjectTest, EmbeddedAssetsOfAFileAreWrittenBackAsTheyWere)
     ASSERT_TRUE(LoadProjectJson(node, PathOf("assets.plt")));
     saved = Project::GetCurrent()->Serialize();
     EXPECT_TRUE(saved["sharedTextures"].IsObject());
-    EXPECT_EQ(saved["sharedTextures"].Count(), 0);
-    EXPECT_EQ(saved["sharedShaders"].Count(), 0);
+    EXPECT_TRUE(saved["sharedShaders"].IsObject());
+    SharedTextures().Clear();
+    SharedShaders().Clear();
 }
 
 TEST_F(ProjectTest, ARootHoldsExactlyOneWorkspaceManager)

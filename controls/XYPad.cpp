@@ -178,7 +178,12 @@ namespace Vantel::Editable
     Shared<Settings> Pad::ExposeSettings()
     {
         Shared<Settings> settings = EditableWidget::ExposeSettings();
-        Settings& s = *settings;
+        ExposePadRows(*settings);
+        return settings;
+    }
+
+    void Pad::ExposePadRows(Settings& s)
+    {
         ExposeOscSockets(s);
         Settings::AddLabel(*Settings::AddCheckBox(s, Property::ReadOnly), "READ ONLY");
         Settings::AddOscAddressField(*Settings::AddLabel(s, "OSC ADDR TOUCHED"), Property::OscAddress | 2);
@@ -213,6 +218,5 @@ namespace Vantel::Editable
                 Settings::AddMidiValueField(*Settings::AddLabel(*note, "VEL " + n + " " + a.low), Property::MidiVelLow | c);
             Settings::AddMidiValueField(*Settings::AddLabel(*velLow, a.high), Property::MidiVelHigh | c);
         }
-        return settings;
     }
 }

@@ -38,6 +38,10 @@ namespace Vantel::Editable
         // The brightness of the touch light at the frame time (10 t rising, 1 - 5 t falling).
         float GetTouchBrightness() const;
 
+    protected:
+        // The pad's own rows, from "OSC SOCKET" on.
+        void ExposePadRows(Settings& settings);
+
     private:
         bool IsReadOnly() const;
         void MapPoint(glm::vec2 p);

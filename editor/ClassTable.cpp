@@ -3,6 +3,8 @@
 #include "controls/Button.h"
 #include "controls/Container.h"
 #include "controls/Dial.h"
+#include "controls/GLSLSandbox.h"
+#include "controls/Image.h"
 #include "controls/Label.h"
 #include "controls/Matrix.h"
 #include "controls/NDI.h"
@@ -37,8 +39,7 @@ namespace Vantel
             RegisterClass<WorkSpace>(TypeId::WorkSpace);
         }
 
-        // The widget palette lists these in this order. Image (328) and
-        // shader view (329) take their places once built.
+        // The widget palette lists these in this order.
         void RegisterWidgets()
         {
             RegisterClass<Editable::Button>(TypeId::Button);
@@ -49,6 +50,8 @@ namespace Vantel
             RegisterClass<Editable::MatrixOfSliders>(TypeId::MatrixOfSliders);
             RegisterClass<Editable::MatrixOfButtons>(TypeId::MatrixOfButtons);
             RegisterClass<Editable::Container>(TypeId::Container);
+            RegisterClass<Editable::Image>(TypeId::Image);
+            RegisterClass<Editable::GLSLSandbox>(TypeId::GLSLSandbox);
             RegisterClass<Editable::Piano>(TypeId::Piano);
             RegisterClass<Editable::NDI>(TypeId::NDI);
         }

@@ -17,6 +17,7 @@ namespace Vantel
 {
     class ProgramInstance;
     class WorkSpace;
+    struct FileDialogOptions;
 
     // Editor controls that settings rows configure beyond their value: a
     // caption (the swatch picker's), or a list of options (a radio list's).
@@ -43,6 +44,15 @@ namespace Vantel
     public:
         virtual ~CommitControl() = default;
         virtual void AddCommitHandler(std::function<void()> handler) = 0;
+    };
+
+    // Editor controls that open a file dialog (file fields): the row sets up
+    // the dialog's title, filters and default extension.
+    class FileDialogControl
+    {
+    public:
+        virtual ~FileDialogControl() = default;
+        virtual FileDialogOptions& GetDialogOptions() = 0;
     };
 
     class EditableWidget : public OscWidget

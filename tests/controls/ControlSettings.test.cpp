@@ -5,6 +5,8 @@
 #include "tests/controls/ControlsSupport.h"
 
 #include "controls/Dial.h"
+#include "controls/GLSLSandbox.h"
+#include "controls/Image.h"
 #include "controls/Label.h"
 #include "controls/Matrix.h"
 #include "controls/Piano.h"
@@ -12,6 +14,8 @@
 #include "controls/XYPad.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/os/Platform.h"
 
 using namespace ControlsTest;
 namespace E = Vantel::Editable;
@@ -71,4 +75,61 @@ TEST(ControlSettings, DialPadLabelAndGridRows)
               "503:220000 { RADIO MODE }\n");
     auto piano = New<E::Piano>();
     EXPECT_NE(RowsFrom(*piano, "KEYS").find("KEYS { 512:200000 { 513:200000 } }"), std::string::npos);
+}
+
+namespace
+{
+    // Stands in for the property panel's file field: what a row's set-up
+    // gives the "+" button's open dialog.
+    struct FakeFileField : Widget, FileDialogControl
+    {
+        FileDialogOptions options;
+        FileDialogOptions& GetDialogOptions() override { return options; }
+    };
+
+    FileDialogOptions DialogOfRow(EditableWidget& widget, PropertyId property)
+    {
+        Shared<Settings> settings = widget.ExposeSettings();
+        for (const auto& caption : settings->GetChildren())
+            for (const auto& row : caption->GetChildren())
+                if (row->GetControlTypeId() == TypeId::FileField && row->GetProperty() == property && row->GetSetup())
+                {
+                    auto field = New<FakeFileField>();
+                    Shared<Widget> control = field;
+                    row->GetSetup()(control);
+                    return field->options;
+                }
+        return {};
+    }
+
+    std::string Filters(const FileDialogOptions& options)
+    {
+        std::string out;
+        for (const FileFilter& f : options.Filters)
+            out += f.Description + " (" + f.Extension + ") ";
+        return out;
+    }
+}
+
+TEST(ControlSettings, ImageAndShaderViewRowsAndTheirOpenDialogs)
+{
+    Surface s;
+    auto image = New<E::Image>();
+    EXPECT_EQ(RowsFrom(*image, "FILE"),
+              "FILE { 510:10000 }\n"
+              "503:2b0000 { NATIVE RES }\n"
+              "503:2c0000 { KEEP ASPECT }\n"
+              "BORDER { 500:c0000 }\n");
+    const FileDialogOptions picture = DialogOfRow(*image, E::Image::File);
+    EXPECT_EQ(picture.Title, "Open Image");
+    EXPECT_EQ(Filters(picture), "All Supported Types (.png;*.jpeg;*.jpg) PNG (.png) JPG (.jpg) JPEG (.jpeg) ");
+
+    // The shader view: the common rows, SHADER, then the pad's own rows.
+    auto view = New<E::GLSLSandbox>();
+    auto pad = New<E::Pad>();
+    EXPECT_EQ(RowsFrom(*view, "SHADER"), "SHADER { 510:310000 }\n" + RowsFrom(*pad, "OSC SOCKET"));
+    const FileDialogOptions shader = DialogOfRow(*view, Property::Shader);
+    EXPECT_EQ(shader.Title, "Open Shader");
+    EXPECT_EQ(Filters(shader), "GLSL (.glsl) GLSL (.frag) ");
+    EXPECT_EQ(shader.DefaultExtension, ".glsl");
 }

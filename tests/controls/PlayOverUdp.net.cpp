@@ -1,10 +1,11 @@
 // Controls played through the event routing with endpoint A on loopback
 // sockets: a dragged slider sends its stepped values to a test socket, the
-// XY pad both axes and its touched channel, and a label shows a value that
-// arrives as a datagram.
+// XY pad and the shader view both axes and their touched channel, and a
+// label shows a value that arrives as a datagram.
 
 #include "tests/controls/ControlsSupport.h"
 
+#include "controls/GLSLSandbox.h"
 #include "controls/Label.h"
 #include "controls/Slider.h"
 #include "controls/XYPad.h"
@@ -84,18 +85,27 @@ TEST_F(UdpPlay, DraggedSliderSendsSteppedValues)
         << "0.45 steps to 0.5, 0.8 to 0.75, and 1.2 is clamped to 1";
 }
 
-TEST_F(UdpPlay, PadSendsBothAxesAndTouched)
+TEST_F(UdpPlay, PadAndShaderViewSendBothAxesAndTouched)
 {
-    auto pad = s.Place(New<Vantel::Editable::Pad>(), 0, 0, 126, 126);
-    pad->SetProperty(Property::OscAddress, Xli::Value("/pad/x"));
-    pad->SetProperty(Property::OscAddress | 1, Xli::Value("/pad/y"));
-    pad->SetProperty(Property::OscAddress | 2, Xli::Value("/pad/touched"));
-    s.Down(13 + 75, 13 + 25); // X 0.75, Y 0.25
-    s.Step();
-    s.Up(88, 38);
-    s.Step();
-    EXPECT_EQ(Received(4), (std::vector<Message>{{"/pad/x", 0.75}, {"/pad/y", 0.25}, {"/pad/touched", 1.0},
-                                                 {"/pad/touched", 0.0}}));
+    // The shader view is a pad that does not draw as one: its touches act the same.
+    const std::vector<Shared<Vantel::Editable::Pad>> pads{New<Vantel::Editable::Pad>(),
+                                                         New<Vantel::Editable::GLSLSandbox>()};
+    for (const auto& made : pads)
+    {
+        auto pad = s.Place(made, 0, 0, 126, 126);
+        pad->SetProperty(Property::OscAddress, Xli::Value("/pad/x"));
+        pad->SetProperty(Property::OscAddress | 1, Xli::Value("/pad/y"));
+        pad->SetProperty(Property::OscAddress | 2, Xli::Value("/pad/touched"));
+        s.Down(13 + 75, 13 + 25); // X 0.75, Y 0.25
+        s.Step();
+        s.Up(88, 38);
+        s.Step();
+        EXPECT_EQ(Received(4), (std::vector<Message>{{"/pad/x", 0.75}, {"/pad/y", 0.25}, {"/pad/touched", 1.0},
+                                                     {"/pad/touched", 0.0}}))
+            << pad->GetTypeName();
+        s.Page().RemoveChild(pad);
+        s.Step();
+    }
 }
 
 TEST_F(UdpPlay, LabelShowsAValueReceivedOverOsc)

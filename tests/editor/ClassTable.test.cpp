@@ -15,14 +15,13 @@ TEST(ClassTable, RegistersEveryBuiltClassInTableOrder)
     RegisterClasses();
     FactoryRegistry& registry = FactoryRegistry::Instance();
 
-    // The widget palette's list: the placeable widgets in id order (the
-    // image 328 and shader view 329 are not built yet).
+    // The widget palette's list: the placeable widgets in id order.
     std::vector<int> widgets;
     for (const SerializableObjectFactory* factory : registry.GetWidgetFactories())
         widgets.push_back(factory->GetTypeId());
-    EXPECT_EQ(widgets, (std::vector<int>{320, 321, 322, 323, 324, 325, 326, 327, 330, 331}));
+    EXPECT_EQ(widgets, (std::vector<int>{320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331}));
 
-    for (int id : {1, 2, 3, 300, 320, 321, 322, 323, 324, 325, 326, 327, 330, 331, 400, 401, 402})
+    for (int id : {1, 2, 3, 300, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331, 400, 401, 402})
     {
         const SerializableObjectFactory* factory = registry.Find(id);
         ASSERT_NE(factory, nullptr) << id;

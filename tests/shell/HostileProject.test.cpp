@@ -391,10 +391,9 @@ TEST_F(HostileProjectTest, SeededMutationsOfAProjectFile)
     }
 }
 
-// Nodes of widget types this build cannot make (a newer file's 399; the image,
-// shader-view and network-video widgets not built yet) stay where they stood
-// and are written back as read: through open and save, inside a container,
-// and through a paste of a copy that holds them.
+// Nodes of widget types this build cannot make (a newer file's 332, 333 and
+// 399) stay where they stood and are written back as read: through open and
+// save, inside a container, and through a paste of a copy that holds them.
 TEST_F(HostileProjectTest, UnknownWidgetNodesAreKeptAsRead)
 {
     auto unknown = [](int type, const char* extra) {
@@ -405,8 +404,8 @@ TEST_F(HostileProjectTest, UnknownWidgetNodesAreKeptAsRead)
     };
     const std::vector<Value> kept = {
         unknown(399, "\"future\": {\"nested\": [1, 2, {\"deep\": null}]}, \"children\": [{\"type\": 398}]"),
-        unknown(328, "\"children\": []"),
-        unknown(329, "\"shader\": \"void main() {}\", \"bounds\": \"not bounds\""),
+        unknown(332, "\"children\": []"),
+        unknown(333, "\"shader\": \"void main() {}\", \"bounds\": \"not bounds\""),
     };
     auto texts = [](const Value& list) {
         std::vector<std::string> out;

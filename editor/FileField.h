@@ -4,11 +4,12 @@
 // "+" button at the right end opens the system's open dialog.
 
 #include "editor/TextField.h"
+#include "widgets/EditableWidget.h"
 #include "platform/os/Platform.h"
 
 namespace Vantel
 {
-    class FileField : public TextField
+    class FileField : public TextField, public FileDialogControl
     {
     public:
         // The property that may hold the path the dialog starts from.
@@ -21,7 +22,9 @@ namespace Vantel
         // Stores the value and shows the text after its last "/" or "\".
         void SetValue(const Xli::Value& value, bool notify) override;
         const Xli::String& GetDisplayName() const { return displayName_; }
-        FileDialogOptions& GetDialogOptions() { return options_; }
+        // What the "+" button's dialog shows; the settings row of the
+        // property sets it up (title, filters, default extension).
+        FileDialogOptions& GetDialogOptions() override { return options_; }
 
         // The open dialog, in the folder of the start path property with its
         // file name proposed, else in the documents folder; a chosen path

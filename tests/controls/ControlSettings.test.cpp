@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/FileField.h"
 #include "platform/os/Platform.h"
 
 using namespace ControlsTest;
@@ -79,25 +80,23 @@ TEST(ControlSettings, DialPadLabelAndGridRows)
 
 namespace
 {
-    // Stands in for the property panel's file field: what a row's set-up
-    // gives the "+" button's open dialog.
-    struct FakeFileField : Widget, FileDialogControl
-    {
-        FileDialogOptions options;
-        FileDialogOptions& GetDialogOptions() override { return options; }
-    };
-
-    FileDialogOptions DialogOfRow(EditableWidget& widget, PropertyId property)
+    // The open dialog the "+" of the row's file field shows (cancelled).
+    FileDialogOptions DialogOfRow(Surface& surface, EditableWidget& widget, PropertyId property)
     {
         Shared<Settings> settings = widget.ExposeSettings();
         for (const auto& caption : settings->GetChildren())
             for (const auto& row : caption->GetChildren())
                 if (row->GetControlTypeId() == TypeId::FileField && row->GetProperty() == property && row->GetSetup())
                 {
-                    auto field = New<FakeFileField>();
-                    Shared<Widget> control = field;
+                    // The control the property panel makes for the row, by its type id.
+                    Shared<Widget> control = SharedCast<Widget>(CreateByTypeId(row->GetControlTypeId()));
+                    auto* field = dynamic_cast<FileField*>(control.Get());
+                    if (!field)
+                        return {};
                     row->GetSetup()(control);
-                    return field->options;
+                    surface.ui.QueueDialog(ScriptedPlatformUi::DialogKind::Open, std::nullopt);
+                    field->Browse();
+                    return surface.ui.Dialogs().empty() ? FileDialogOptions{} : surface.ui.Dialogs().back().Options;
                 }
         return {};
     }
@@ -120,7 +119,7 @@ TEST(ControlSettings, ImageAndShaderViewRowsAndTheirOpenDialogs)
               "503:2b0000 { NATIVE RES }\n"
               "503:2c0000 { KEEP ASPECT }\n"
               "BORDER { 500:c0000 }\n");
-    const FileDialogOptions picture = DialogOfRow(*image, E::Image::File);
+    const FileDialogOptions picture = DialogOfRow(s, *image, E::Image::File);
     EXPECT_EQ(picture.Title, "Open Image");
     EXPECT_EQ(Filters(picture), "All Supported Types (.png;*.jpeg;*.jpg) PNG (.png) JPG (.jpg) JPEG (.jpeg) ");
 
@@ -128,7 +127,7 @@ TEST(ControlSettings, ImageAndShaderViewRowsAndTheirOpenDialogs)
     auto view = New<E::GLSLSandbox>();
     auto pad = New<E::Pad>();
     EXPECT_EQ(RowsFrom(*view, "SHADER"), "SHADER { 510:310000 }\n" + RowsFrom(*pad, "OSC SOCKET"));
-    const FileDialogOptions shader = DialogOfRow(*view, Property::Shader);
+    const FileDialogOptions shader = DialogOfRow(s, *view, Property::Shader);
     EXPECT_EQ(shader.Title, "Open Shader");
     EXPECT_EQ(Filters(shader), "GLSL (.glsl) GLSL (.frag) ");
     EXPECT_EQ(shader.DefaultExtension, ".glsl");

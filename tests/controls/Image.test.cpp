@@ -3,13 +3,13 @@
 // passing through in play mode, the picture carried in the project file and
 // shared by a pasted copy, and the shader view's keys.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/Button.h"
 #include "controls/GLSLSandbox.h"
 #include "controls/Image.h"
 #include "kit/Bitmap.h"
-#include "tests/widgets/ProjectTestSupport.h"
+#include "tests/widgets/ProjectSupport.h"
 
 #include <gtest/gtest.h>
 

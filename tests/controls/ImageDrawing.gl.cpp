@@ -2,13 +2,13 @@
 // picture over the whole rectangle under a frame as bright as BORDER, the
 // red failure text without a picture, and the shader view's notice in white.
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsSupport.h"
 
 #include "controls/GLSLSandbox.h"
 #include "controls/Image.h"
 #include "core/Palette.h"
 #include "kit/Bitmap.h"
-#include "tests/render/GlTestSupport.h"
+#include "tests/render/GlSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The settings rows the playable controls show in the property panel: the
 // rows each adds after the common ones, in order, with their nesting, as
-// "caption" or "control:property" entries ("{" and "}" around child rows).
+// "caption" or "control:property" entries ("{" and "}" around child rows);
+// and the open dialogs the image's and shader view's file fields show.
 
 #include "tests/controls/ControlsSupport.h"
 
@@ -12,11 +13,10 @@
 #include "controls/Piano.h"
 #include "controls/Slider.h"
 #include "controls/XYPad.h"
-
-#include <gtest/gtest.h>
-
 #include "editor/FileField.h"
 #include "platform/os/Platform.h"
+
+#include <gtest/gtest.h>
 
 using namespace ControlsTest;
 namespace E = Vantel::Editable;

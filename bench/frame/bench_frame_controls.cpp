@@ -34,6 +34,7 @@
 #if VANTEL_BENCH_HEADLESS
 #include "tests/gpu/PlainGlSupport.h"
 #endif
+#include "tests/gpu/ProcessCpuSupport.h"
 
 #include <random>
 
@@ -182,8 +183,10 @@ namespace
     {
         Scene& scene = TheScene();
         scene.Frame(); // glyphs and pipelines made once
+        bench::ProcessCpu cpu;
         for (auto _ : state)
             scene.Frame();
+        cpu.Report(state);
         state.counters["widgets"] = static_cast<double>(scene.manager->GetActiveWorkSpace()->GetChildCount());
     }
     BENCHMARK(BM_FrameOf1000Controls)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -203,8 +206,10 @@ namespace
         TheScene(); // the same process state as the frames beside it
         bench::PlainGlQuads peer(Scene::Width, Scene::Height);
         const auto quads = PeerQuads();
+        bench::ProcessCpu cpu;
         for (auto _ : state)
             peer.DrawEach(quads);
+        cpu.Report(state);
     }
     BENCHMARK(BM_PlainGl_1000QuadsDrawEach)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
@@ -213,8 +218,10 @@ namespace
         TheScene();
         bench::PlainGlQuads peer(Scene::Width, Scene::Height);
         const auto quads = PeerQuads();
+        bench::ProcessCpu cpu;
         for (auto _ : state)
             peer.DrawInstanced(quads);
+        cpu.Report(state);
     }
     BENCHMARK(BM_PlainGl_1000QuadsInstanced)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 #endif

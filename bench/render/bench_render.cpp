@@ -13,6 +13,7 @@
 #include "render/RenderContext.h"
 
 #include "tests/gpu/PlainGlSupport.h"
+#include "tests/gpu/ProcessCpuSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,8 +96,10 @@ namespace
     void BM_DrawFrame_Headless(benchmark::State& state)
     {
         Frame frame(gpu::CreateHeadlessDevice(Options()));
+        bench::ProcessCpu cpu;
         for (auto _ : state)
             frame.Draw();
+        cpu.Report(state);
         state.SetItemsProcessed(state.iterations() * Quads);
     }
     BENCHMARK(BM_DrawFrame_Headless)->Unit(benchmark::kMillisecond);
@@ -104,12 +107,14 @@ namespace
     void BM_DrawAndReadBackFrame_Headless(benchmark::State& state)
     {
         Frame frame(gpu::CreateHeadlessDevice(Options()));
+        bench::ProcessCpu cpu;
         for (auto _ : state)
         {
             frame.Draw();
             gpu::Image image = gpu::ReadPixels(*frame.device, *frame.view.texture());
             benchmark::DoNotOptimize(image.rgba.data());
         }
+        cpu.Report(state);
         state.SetItemsProcessed(state.iterations() * Quads);
     }
     BENCHMARK(BM_DrawAndReadBackFrame_Headless)->Unit(benchmark::kMillisecond);
@@ -126,8 +131,10 @@ namespace
     {
         bench::PlainGlQuads peer(Width, Height);
         const auto quads = PeerQuads();
+        bench::ProcessCpu cpu;
         for (auto _ : state)
             peer.DrawEach(quads);
+        cpu.Report(state);
         state.SetItemsProcessed(state.iterations() * Quads);
     }
     BENCHMARK(BM_PlainGl_DrawEach)->Unit(benchmark::kMillisecond);
@@ -136,8 +143,10 @@ namespace
     {
         bench::PlainGlQuads peer(Width, Height);
         const auto quads = PeerQuads();
+        bench::ProcessCpu cpu;
         for (auto _ : state)
             peer.DrawInstanced(quads);
+        cpu.Report(state);
         state.SetItemsProcessed(state.iterations() * Quads);
     }
     BENCHMARK(BM_PlainGl_Instanced)->Unit(benchmark::kMillisecond);

@@ -104,49 +104,160 @@ namespace gpu::gl
 
     Ring::~Ring()
     {
+        for (GLsync fence : fences_)
+            if (fence)
+                glDeleteSync(fence);
         if (name_)
             glDeleteBuffers(1, &name_);
     }
 
     void Ring::bind()
     {
-        if (!name_)
+        if (name_)
         {
+            glBindBuffer(target_, name_);
+            return;
+        }
+        glGenBuffers(1, &name_);
+        glBindBuffer(target_, name_);
+        limit_ = persistent_ ? segmentEnd(0) : size_;
+        if (persistent_)
+        {
+            const GLbitfield flags = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+            glBufferStorage(target_, GLsizeiptr(size_), nullptr, flags);
+            mapped_ = static_cast<uint8_t*>(glMapBufferRange(target_, 0, GLsizeiptr(size_), flags));
+            if (mapped_)
+                return;
+            // No mapping after all: a mutable buffer, written range by range.
+            glDeleteBuffers(1, &name_);
+            persistent_ = false;
+            limit_ = size_;
             glGenBuffers(1, &name_);
             glBindBuffer(target_, name_);
-            glBufferData(target_, GLsizeiptr(size_), nullptr, GL_STREAM_DRAW);
         }
-        else
-            glBindBuffer(target_, name_);
+        glBufferData(target_, GLsizeiptr(size_), nullptr, GL_STREAM_DRAW);
     }
 
-    void Ring::orphan()
+    void Ring::startOver()
     {
-        glBufferData(target_, GLsizeiptr(size_), nullptr, GL_STREAM_DRAW);
+        glBufferData(target_, GLsizeiptr(size_), nullptr, GL_STREAM_DRAW); // orphan
         head_ = 0;
         ++generation_;
     }
 
-    void Ring::reserve(size_t length)
+    void Ring::enter(int segment)
     {
-        bind();
-        if (head_ + length > size_)
-            orphan();
+        if (segment <= current_)
+            ++generation_; // round to the start again: earlier offsets are overwritten from here on
+        if (GLsync& fence = fences_[size_t(segment)])
+        {
+            glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(10'000'000'000ull));
+            glDeleteSync(fence);
+            fence = nullptr;
+        }
+        current_ = segment;
+        head_ = size_t(segment) * segmentSize();
+        limit_ = segmentEnd(segment);
     }
 
-    size_t Ring::put(const void* bytes, size_t length, size_t alignment)
+    void Ring::fence(int segment)
     {
-        bind();
-        size_t offset = (head_ + alignment - 1) / alignment * alignment;
-        if (offset + length > size_)
+        GLsync& f = fences_[size_t(segment)];
+        if (f)
+            glDeleteSync(f);
+        f = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        touched_ &= ~(1u << segment);
+    }
+
+    void Ring::fenceTouched()
+    {
+        for (int s = 0; s < Segments; ++s)
+            if (s != current_ && (touched_ & (1u << s)))
+                fence(s);
+    }
+
+    void Ring::drain()
+    {
+        GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(10'000'000'000ull));
+        glDeleteSync(fence);
+        for (GLsync& f : fences_)
+            if (f)
+            {
+                glDeleteSync(f);
+                f = nullptr;
+            }
+        touched_ = 0;
+    }
+
+    void Ring::reserve(size_t length)
+    {
+        if (!name_ || !mapped_)
+            bind();
+        if (!mapped_)
         {
-            orphan();
+            if (head_ + length > size_)
+                startOver();
+            return;
+        }
+        // Every draw that read the ring is issued now.
+        fenceTouched();
+        limit_ = segmentEnd(current_);
+        if (head_ + length <= limit_)
+            return;
+        fence(current_);
+        if (length > segmentSize())
+        {
+            // More than a segment: from the start, once the GPU is idle.
+            drain();
+            enter(0);
+            limit_ = size_;
+            current_ = segmentOf(std::min(length, size_) - 1);
+            for (int s = 0; s < current_; ++s)
+                touched_ |= 1u << s;
+            return;
+        }
+        enter(current_ + 1 < Segments ? current_ + 1 : 0);
+    }
+
+    size_t Ring::put(const void* bytes, size_t length, size_t alignment, size_t claim)
+    {
+        if (!name_ || !mapped_)
+            bind();
+        claim = std::max(claim, length);
+        size_t offset = (head_ + alignment - 1) / alignment * alignment;
+        if (mapped_)
+        {
+            if (offset + claim > limit_)
+            {
+                // Not reserved: the draw being set up may read what it put
+                // before, so the segment left is fenced only at the next reserve.
+                touched_ |= 1u << current_;
+                if (claim > segmentSize())
+                {
+                    drain();
+                    enter(0);
+                    limit_ = size_;
+                }
+                else
+                    enter(current_ + 1 < Segments ? current_ + 1 : 0);
+                offset = head_;
+            }
+            if (length)
+                std::memcpy(mapped_ + offset, bytes, length);
+            head_ = offset + claim;
+            touched_ |= 1u << current_;
+            return offset;
+        }
+        if (offset + claim > size_)
+        {
+            startOver();
             offset = 0;
         }
-        // The range past the head is not used by any draw issued since the last
-        // orphaning, so it is written without waiting for the GPU.
         if (length)
         {
+            // The range past the head is not used by any draw issued since the
+            // last orphaning, so it is written without waiting for the GPU.
             void* at = glMapBufferRange(target_, GLintptr(offset), GLsizeiptr(length),
                                         GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
             if (at)
@@ -157,7 +268,7 @@ namespace gpu::gl
             else
                 glBufferSubData(target_, GLintptr(offset), GLsizeiptr(length), bytes);
         }
-        head_ = offset + length;
+        head_ = offset + claim;
         return offset;
     }
 
@@ -165,7 +276,11 @@ namespace gpu::gl
     {
         if (last.generation == generation_ && last.bytes.size() == length && last.offset % alignment == 0 &&
             std::memcmp(last.bytes.data(), bytes, length) == 0)
+        {
+            if (mapped_)
+                touched_ |= 1u << segmentOf(last.offset); // read again by the draw being set up
             return last.offset;
+        }
         last.offset = put(bytes, length, alignment);
         last.generation = generation_;
         const auto* b = static_cast<const uint8_t*>(bytes);
@@ -224,16 +339,13 @@ namespace gpu::gl
         limits.uniformOffsetAlignment = std::max(v, 1);
         glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &v);
         uploadUnit = v - 1; // kept free of draw bindings for uploads in the middle of a pass
-        // Small rings: with 4 MiB rings a frame of small draws took twice as
-        // long on the software rasteriser as with 256 KiB (bench/render).
-        vertexRing_ = std::make_unique<Ring>(GL_ARRAY_BUFFER, 256u << 10);
-        uniformRing_ = std::make_unique<Ring>(GL_UNIFORM_BUFFER, 256u << 10);
-
         GLint count = 0;
+        bool bufferStorage = false;
         glGetIntegerv(GL_NUM_EXTENSIONS, &count);
         for (GLint i = 0; i < count; ++i)
         {
             const char* ext = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+            bufferStorage = bufferStorage || (ext && std::strcmp(ext, "GL_ARB_buffer_storage") == 0);
             if (ext && std::strcmp(ext, "GL_KHR_debug") == 0 && validation)
             {
                 glEnable(GL_DEBUG_OUTPUT);
@@ -241,6 +353,13 @@ namespace gpu::gl
                 glDebugMessageCallback(&DebugCallback, &trace);
             }
         }
+        // Mapped once, the rings can be large: filling starts over (and waits
+        // for the GPU) every few frames. Orphaned ones stay small: with 4 MiB
+        // rings a frame of small draws took twice as long on the software
+        // rasteriser as with 256 KiB (bench/render).
+        const size_t ringBytes = bufferStorage ? (4u << 20) : (256u << 10);
+        vertexRing_ = std::make_unique<Ring>(GL_ARRAY_BUFFER, ringBytes, bufferStorage);
+        uniformRing_ = std::make_unique<Ring>(GL_UNIFORM_BUFFER, ringBytes, bufferStorage);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
     }

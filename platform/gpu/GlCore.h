@@ -9,6 +9,7 @@
 #include "platform/gpu/Common.h"
 #include "platform/gpu/Factory.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -19,22 +20,31 @@
 namespace gpu::gl
 {
     // A streaming buffer for per-draw data: bytes are appended at aligned
-    // offsets; when full, the storage is orphaned and filling starts over.
+    // offsets. With persistent mapping (GL_ARB_buffer_storage) the storage is
+    // mapped once and written directly; it is split into segments, each
+    // fenced once filling has moved past it and the draws reading it are
+    // issued, so filling waits for the GPU only when it comes round to a
+    // segment whose draws are still in flight. Without it, each write maps
+    // its range, and a full storage is orphaned.
     class Ring
     {
     public:
-        Ring(GLenum target, size_t size) : target_(target), size_(size) {}
+        Ring(GLenum target, size_t size, bool persistent) : target_(target), size_(size), persistent_(persistent) {}
         ~Ring();
-        // Copies the bytes in and returns their offset.
-        size_t put(const void* bytes, size_t length, size_t alignment);
+        Ring(const Ring&) = delete;
+        Ring& operator=(const Ring&) = delete;
+        // Copies the bytes in and returns their offset. claim (at least
+        // length) is the room taken: a draw may bind more than it fills.
+        size_t put(const void* bytes, size_t length, size_t alignment, size_t claim = 0);
         // Makes room for length bytes (alignment padding included) before a
-        // draw's puts: when they would not fit, the storage is orphaned now,
-        // so it never starts over between the streams of one draw (a draw
-        // reads every stream from the buffer's storage at draw time).
+        // draw's puts, so filling never starts over between the streams of
+        // one draw (a draw reads every stream from the buffer's storage at
+        // draw time). Called before each draw's puts: every draw that read
+        // the ring before is issued by then.
         void reserve(size_t length);
         GLuint name() const { return name_; }
-        // Counts the orphanings: an offset returned before the last one no
-        // longer holds its bytes.
+        // Counts the times filling started over: an offset returned before the
+        // last one no longer holds its bytes.
         uint64_t generation() const { return generation_; }
 
         // The last bytes put for one stream, so the same bytes again (the unit
@@ -49,12 +59,31 @@ namespace gpu::gl
         size_t putOnce(Last& last, const void* bytes, size_t length, size_t alignment);
 
     private:
+        static constexpr int Segments = 4;
         void bind();
-        void orphan();
+        void startOver();
+        size_t segmentSize() const { return size_ / Segments; }
+        int segmentOf(size_t offset) const { return int(std::min<size_t>(offset / segmentSize(), Segments - 1)); }
+        size_t segmentEnd(int segment) const { return segment == Segments - 1 ? size_ : size_t(segment + 1) * segmentSize(); }
+        // Moves filling to the start of a segment, once the GPU is done with
+        // the draws that read it before.
+        void enter(int segment);
+        // Fences a segment whose draws are all issued.
+        void fence(int segment);
+        // Fences the segments read by issued draws that filling has left.
+        void fenceTouched();
+        // Waits for everything issued so far; no fence is left.
+        void drain();
 
         GLenum target_;
         size_t size_;
+        bool persistent_;
+        uint8_t* mapped_ = nullptr; // the persistent mapping
         size_t head_ = 0;
+        size_t limit_ = 0;          // the end of the room filling may take before the next reserve
+        int current_ = 0;           // the segment being filled
+        unsigned touched_ = 0;      // segments read by draws and not fenced since
+        std::array<GLsync, Segments> fences_{};
         GLuint name_ = 0;
         uint64_t generation_ = 0;
     };
@@ -325,7 +354,8 @@ namespace gpu::gl
         void useProgram(GLuint program, GLuint vao);
         void bindStreams(const detail::EncoderState& s, GlPipeline& pipeline);
         void bindUniforms(const detail::EncoderState& s, GlPipeline& pipeline);
-        void bindUniformBytes(const void* bytes, size_t size, GLuint binding, Ring::Last* last);
+        // Binds a block's bytes; claim (at least size) is the range bound.
+        void bindUniformBytes(const void* bytes, size_t size, GLuint binding, Ring::Last* last, size_t claim = 0);
         void bindTextures(const detail::EncoderState& s, GlPipeline& pipeline);
         void drawCall(const detail::DrawCall& call, int instances);
         std::shared_ptr<Core> core_;

@@ -340,14 +340,15 @@ namespace gpu::gl
         applyFixedState(b.state, pipeline);
         useProgram(ip.program, pipeline.vao());
         bindStreams(b.state, pipeline);
-        // Each draw's blocks at the element stride; the whole array is bound.
+        // Each draw's blocks at the element stride. The whole array is bound;
+        // only the elements of these draws are written (the others are never read).
         auto blocks = [&](const std::vector<uint8_t>& from, size_t block, size_t stride, GLuint binding) {
             if (!block)
                 return;
-            scratch_.assign(stride * size_t(ip.instances), 0);
+            scratch_.assign(stride * size_t(count), 0);
             for (int i = 0; i < count; ++i)
                 std::memcpy(scratch_.data() + size_t(i) * stride, from.data() + size_t(first + i) * block, block);
-            bindUniformBytes(scratch_.data(), scratch_.size(), binding, nullptr);
+            bindUniformBytes(scratch_.data(), scratch_.size(), binding, nullptr, stride * size_t(ip.instances));
         };
         const size_t align = size_t(core_->limits.uniformOffsetAlignment);
         core_->uniformRing().reserve((b.vertexBlock ? ip.vertexStride * size_t(ip.instances) + align : 0) +
@@ -424,11 +425,13 @@ namespace gpu::gl
             }
     }
 
-    void GlRenderEncoder::bindUniformBytes(const void* bytes, size_t size, GLuint binding, Ring::Last* last)
+    void GlRenderEncoder::bindUniformBytes(const void* bytes, size_t size, GLuint binding, Ring::Last* last,
+                                           size_t claim)
     {
         Ring& ring = core_->uniformRing();
         const size_t align = size_t(core_->limits.uniformOffsetAlignment);
-        const size_t offset = last ? ring.putOnce(*last, bytes, size, align) : ring.put(bytes, size, align);
+        const size_t offset = last ? ring.putOnce(*last, bytes, size, align) : ring.put(bytes, size, align, claim);
+        size = std::max(size, claim);
         Bound::Range& range = bound_.uniformRanges[binding];
         if (range.buffer != ring.name() || range.offset != offset || range.size != size)
         {

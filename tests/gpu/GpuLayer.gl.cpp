@@ -291,6 +291,53 @@ namespace
         ExpectPixel(image, 3, 1, {200, 0, 70, 255}, 0);
     }
 
+    // Frames of many short batches (two draws of one pipeline, which go out
+    // as one instanced draw, then one of another) take the streaming rings
+    // round more than once a frame: every draw keeps its own rectangle and
+    // colour.
+    TEST_F(GpuLayer, DrawsKeepTheirBytesWhileTheStreamingRingsGoRound)
+    {
+        constexpr int Cells = 10, Cell = 10, Size = Cells * Cell, Frames = 8;
+        auto target = Target(Size, Size);
+        auto p = Pipeline("rectvert", "rectfrag");
+        auto q = Pipeline("rectvert", "rectfrag", 1, true);
+        auto colour = [](int frame, int cell, int which) {
+            return Rgba{(cell * 7 + frame * 31 + which * 50) % 256, (cell * 13 + frame * 17) % 256,
+                        (cell * 3 + which * 90) % 256, 255};
+        };
+        auto floats = [](Rgba c) { return std::array<float, 4>{c.r / 255.f, c.g / 255.f, c.b / 255.f, 1}; };
+        for (int frame = 0; frame < Frames; ++frame)
+        {
+            RenderPassDescriptor pass;
+            pass.colorAttachment(0) = {target, 0, LoadAction::Clear, StoreAction::Store, {0, 0, 0, 1}};
+            auto cb = queue->commandBuffer();
+            auto enc = cb->renderCommandEncoder(pass);
+            // Three layers, each covering the one before: the last one shows.
+            for (int layer = 2; layer >= 0; --layer)
+                for (int cell = 0; cell < Cells * Cells; ++cell)
+                {
+                    const float x = float(cell % Cells * Cell), y = float(cell / Cells * Cell);
+                    const int seen = frame + layer * Frames;
+                    DrawRect(*enc, p, Size, Size, {x, y, Cell, Cell}, floats(colour(seen, cell, 0)));
+                    DrawRect(*enc, p, Size, Size, {x + 5, y, 5, Cell}, floats(colour(seen, cell, 1)));
+                    DrawRect(*enc, q, Size, Size, {x, y + 5, 5, 5}, floats(colour(seen, cell, 2)));
+                }
+            enc->endEncoding();
+            cb->commit();
+            Image image = ReadPixels(*device, *target);
+            ASSERT_EQ(image.width, Size);
+            for (int cell = 0; cell < Cells * Cells; ++cell)
+            {
+                const int x = cell % Cells * Cell, y = cell / Cells * Cell;
+                ExpectPixel(image, x + 2, y + 2, colour(frame, cell, 0), 1);
+                ExpectPixel(image, x + 7, y + 2, colour(frame, cell, 1), 1);
+                ExpectPixel(image, x + 2, y + 7, colour(frame, cell, 2), 1);
+            }
+            if (HasFailure())
+                return;
+        }
+    }
+
     TEST_F(GpuLayer, DrawsWithoutPipelineOrStreamAreSkipped)
     {
         auto target = Target(4, 4);

@@ -1,9 +1,13 @@
 // Parse and write of a project-like JSON document of about 5 MB, with
-// nlohmann::json on the same text in the same run for comparison.
+// RapidJSON (its DOM, tab-indented PrettyWriter) and nlohmann::json on the
+// same text in the same run for comparison.
 #include "kit/Json.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 
 #include <string>
 
@@ -86,6 +90,35 @@ namespace
         state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     }
 
+    void ParseRapidJson(benchmark::State& state)
+    {
+        const std::string& text = ProjectText();
+        for (auto _ : state)
+        {
+            rapidjson::Document document;
+            document.Parse(text.data(), text.size());
+            benchmark::DoNotOptimize(document.IsObject());
+        }
+        state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    }
+
+    void WriteRapidJson(benchmark::State& state)
+    {
+        rapidjson::Document document;
+        document.Parse(ProjectText().data(), ProjectText().size());
+        size_t bytes = 0;
+        for (auto _ : state)
+        {
+            rapidjson::StringBuffer buffer;
+            rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+            writer.SetIndent('\t', 1);
+            document.Accept(writer);
+            bytes = buffer.GetSize();
+            benchmark::DoNotOptimize(buffer.GetString());
+        }
+        state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    }
+
     void WriteXli(benchmark::State& state)
     {
         Xli::Value value = Xli::Json::Parse(ProjectText());
@@ -113,8 +146,10 @@ namespace
     }
 }
 
-BENCHMARK(ParseXli)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseNlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteXli)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteNlohmann)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseXli)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(ParseRapidJson)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(ParseNlohmann)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(WriteXli)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(WriteRapidJson)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(WriteNlohmann)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

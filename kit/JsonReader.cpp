@@ -3,11 +3,26 @@
 #include "kit/ValueNodes.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 namespace Xli::Detail
 {
+    namespace
+    {
+        // The bytes a string holds as they stand: not a control character,
+        // a quote or a backslash.
+        constexpr auto kPlain = [] {
+            std::array<bool, 256> plain{};
+            for (int c = 0x20; c < 256; c++)
+                plain[size_t(c)] = c != '"' && c != '\\';
+            return plain;
+        }();
+    }
+
     // Recursive-descent reader over the whole text; depth is bounded by MaxDepth.
     class JsonReader
     {
@@ -32,6 +47,8 @@ namespace Xli::Detail
         const char* p_;
         const char* end_;
         int depth_ = 0;
+        std::vector<ValueEntry> entries_;
+        std::vector<Value> items_;
 
         // Line = 1 + the line feeds before the refused byte; at the end of the
         // text that is every line feed of the text.
@@ -138,29 +155,43 @@ namespace Xli::Detail
             }
         }
 
+        // Entries and items are gathered on one stack for all nesting levels
+        // and moved into their container once it is complete, so each
+        // container is allocated once at its final size.
         Value ReadObject()
         {
-            auto* node = new ObjectNode;
-            Value object = ValueNode::Wrap(ValueType::Object, node);
+            const size_t base = entries_.size();
             ReadItems('}', [&] {
                 if (p_ == end_ || *p_ != '"')
                     Fail(p_);
-                String key;
-                ReadString(key);
+                entries_.emplace_back();
+                ValueEntry& entry = entries_.back();
+                ReadString(entry.first);
                 SkipSpace();
                 Expect(':');
                 SkipSpace();
                 Value item = ReadValue();
-                node->Set(std::move(key), std::move(item));
+                entries_[entries_.size() - 1].second = std::move(item); // ReadValue may have moved the stack
             });
+            auto* node = new ObjectNode;
+            Value object = ValueNode::Wrap(ValueType::Object, node);
+            node->Adopt(std::span(entries_).subspan(base));
+            entries_.resize(base);
             return object;
         }
 
         Value ReadArray()
         {
+            const size_t base = items_.size();
+            ReadItems(']', [&] {
+                Value item = ReadValue();
+                items_.push_back(std::move(item));
+            });
             auto* node = new ArrayNode;
             Value array = ValueNode::Wrap(ValueType::Array, node);
-            ReadItems(']', [&] { node->items.push_back(ReadValue()); });
+            node->items.assign(std::make_move_iterator(items_.begin() + ptrdiff_t(base)),
+                               std::make_move_iterator(items_.end()));
+            items_.resize(base);
             return array;
         }
 
@@ -236,7 +267,7 @@ namespace Xli::Detail
             for (;;)
             {
                 const char* run = p_;
-                while (p_ != end_ && (unsigned char)*p_ >= 0x20 && *p_ != '"' && *p_ != '\\')
+                while (p_ != end_ && kPlain[(unsigned char)*p_])
                     p_++;
                 out.append(run, p_);
                 if (p_ == end_ || (unsigned char)*p_ < 0x20)

@@ -75,16 +75,27 @@ namespace Xli::Detail
         slots.clear();
     }
 
+    void ObjectNode::Adopt(std::span<ValueEntry> adopted)
+    {
+        entries.reserve(entries.size() + adopted.size());
+        if (entries.size() + adopted.size() > LinearLimit && slots.empty())
+        {
+            SizeIndex(entries.size() + adopted.size());
+            for (uint32_t i = 0; i < entries.size(); i++)
+                IndexEntry(i);
+        }
+        for (ValueEntry& entry : adopted)
+            Set(std::move(entry.first), std::move(entry.second));
+    }
+
     void ObjectNode::Append(String&& key, Value&& value)
     {
         entries.emplace_back(std::move(key), std::move(value));
-        if (entries.size() <= LinearLimit)
-            return;
-        // Keep the index at most half full.
-        if (entries.size() * 2 > slots.size())
-            Rebuild();
-        else
+        // Keep the index at most half full; none while a linear search will do.
+        if (!slots.empty() && entries.size() * 2 <= slots.size())
             IndexEntry(uint32_t(entries.size() - 1));
+        else if (entries.size() > LinearLimit)
+            Rebuild();
     }
 
     void ObjectNode::IndexEntry(uint32_t index)
@@ -101,11 +112,16 @@ namespace Xli::Detail
         slots.clear();
         if (entries.size() <= LinearLimit)
             return;
-        size_t size = 32;
-        while (size < entries.size() * 4)
-            size *= 2;
-        slots.assign(size, 0);
+        SizeIndex(entries.size());
         for (uint32_t i = 0; i < entries.size(); i++)
             IndexEntry(i);
+    }
+
+    void ObjectNode::SizeIndex(size_t count)
+    {
+        size_t size = 32;
+        while (size < count * 4)
+            size *= 2;
+        slots.assign(size, 0);
     }
 }

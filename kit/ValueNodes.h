@@ -3,6 +3,7 @@
 #include "kit/Value.h"
 
 #include <atomic>
+#include <span>
 #include <vector>
 
 namespace Xli::Detail
@@ -38,13 +39,18 @@ namespace Xli::Detail
         // The value under the key, inserting an Undefined entry when missing.
         Value& GetOrInsert(std::string_view key);
         void Set(String&& key, Value&& value);
+        // Sets every entry in order (a repeated key keeps its first place and
+        // its last value), with room for all made at once.
+        void Adopt(std::span<ValueEntry> entries);
         bool Remove(std::string_view key);
         void Clear();
 
     private:
-        static constexpr size_t LinearLimit = 8;
+        static constexpr size_t LinearLimit = 16;
         void Append(String&& key, Value&& value);
         void IndexEntry(uint32_t index);
         void Rebuild();
+        // An empty index with room for the given number of entries.
+        void SizeIndex(size_t count);
     };
 }

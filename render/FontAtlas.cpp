@@ -8,10 +8,12 @@
 #include "render/msdf/GlyphField.h"
 #include "render/msdf/PngSave.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -144,17 +146,40 @@ namespace Vantel
         }
     }
 
-    void FontAtlas::BuildGlyphSet()
+    namespace
     {
-        if (iconFont_)
+        const std::vector<int>& AsciiSet()
         {
-            GenerateGlyphs(IconGlyphSet());
-            return;
+            static const std::vector<int> ascii = [] {
+                std::vector<int> set;
+                for (int c = 1; c <= 127; ++c)
+                    set.push_back(c);
+                return set;
+            }();
+            return ascii;
         }
-        std::vector<int> ascii;
-        for (int c = 1; c <= 127; ++c)
-            ascii.push_back(c);
-        GenerateGlyphs(ascii);
+    }
+
+    void FontAtlas::BuildGlyphSet() { GenerateGlyphs(iconFont_ ? IconGlyphSet() : AsciiSet()); }
+
+    bool FontAtlas::BuildGlyphSetStep()
+    {
+        const std::vector<int>& set = iconFont_ ? IconGlyphSet() : AsciiSet();
+        if (!HasFace())
+            return true;
+        const size_t perStep = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, BatchSize);
+        const double now = FrameClock::Now();
+        while (setStepNext_ < set.size() && pending_.size() < perStep)
+        {
+            const int c = set[setStepNext_++];
+            if (auto it = glyphs_.find(c); it != glyphs_.end())
+                it->second.lastDrawn = now;
+            else
+                AddGlyph(c);
+        }
+        if (!pending_.empty())
+            GeneratePending();
+        return setStepNext_ >= set.size();
     }
 
     void FontAtlas::GenerateGlyphs(const Xli::String& text) { GenerateGlyphs(DecodeUtf8(text)); }

@@ -59,6 +59,10 @@ namespace Vantel
         // The glyphs every font needs up front: the icons the user interface
         // shows for the icon font, code points 1 to 127 for any other.
         void BuildGlyphSet();
+        // BuildGlyphSet a few glyphs at a time, so frames go on between the
+        // steps: each step makes about one glyph per core (the glyphs read
+        // from the cache come along). True once the whole set exists.
+        bool BuildGlyphSetStep();
         // Makes sure every code point of the UTF-8 text has a glyph.
         void GenerateGlyphs(const Xli::String& text);
         void GenerateGlyphs(const std::vector<int>& codePoints);
@@ -124,6 +128,7 @@ namespace Vantel
         std::unordered_map<int, GlyphInfo> glyphs_;
         std::vector<PendingGlyph> pending_;
         int nextLayer_ = 0;
+        size_t setStepNext_ = 0; // how far BuildGlyphSetStep has come through the set
         std::vector<int> layerOwners_ = std::vector<int>(LayerCount, 0); // code point per layer
         int generated_ = 0;
         bool cacheWriteFailed_ = false;

@@ -39,6 +39,14 @@ namespace Vantel
             font->Get()->GetAtlas().BuildGlyphSet();
     }
 
+    bool TextRenderer::BuildGlyphAtlasesStep()
+    {
+        for (const Resource<GLFont>* font : {&regular_, &regularSecond_, &icon_, &bold_})
+            if (!font->Get()->GetAtlas().BuildGlyphSetStep())
+                return false;
+        return true;
+    }
+
     TextLayout TextRenderer::LayoutText(GLFont& font, const std::vector<int>& codePoints, IntRect rect, float size,
                                         glm::vec2 margin, int flags)
     {

@@ -82,6 +82,9 @@ namespace Vantel
 
         // The glyph sets of the regular, second regular, icon and bold fonts.
         void BuildGlyphAtlases();
+        // BuildGlyphAtlases a step at a time (FontAtlas::BuildGlyphSetStep);
+        // true once every set exists.
+        bool BuildGlyphAtlasesStep();
 
         // Size -1 fits the text to the rectangle's width less twice |margin.x|.
         void DrawText(const glm::mat4& viewProj, GLFont* font, const Xli::String& text, const RgbaColor& color,

@@ -54,6 +54,11 @@ namespace Vantel
             TextRenderer::Instance().BuildGlyphAtlases();
     }
 
+    bool SubsystemServices::BuildGlyphAtlasesStep()
+    {
+        return !Resources::IsInitialized() || TextRenderer::Instance().BuildGlyphAtlasesStep();
+    }
+
     void SubsystemServices::ReleaseVideoSources() { Editable::ReleaseAllNDISources(); }
 
     void SubsystemServices::RegisterSerializableClasses()

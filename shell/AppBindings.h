@@ -30,6 +30,7 @@ namespace Vantel
         // The text renderer and the network video sources are not bound yet:
         // these do nothing.
         void BuildGlyphAtlases() override;
+        bool BuildGlyphAtlasesStep() override;
         void ReleaseVideoSources() override;
 
         // Registers the classes of the project file (core, project, widget

@@ -102,6 +102,9 @@ namespace Vantel
         // MIDI engine its widgets unhook from still exist.
         virtual void ReleaseProject() = 0;
         virtual void BuildGlyphAtlases() = 0;
+        // The same a few glyphs at a time, so that frames go on in between;
+        // true once the atlases are complete.
+        virtual bool BuildGlyphAtlasesStep() = 0;
 
         // Ends the process at once with the code (nothing else is written).
         [[noreturn]] virtual void Exit(int code) = 0;

@@ -104,15 +104,24 @@ namespace Vantel
             app.frame.glyphAtlasesBuilt = true;
         }
 
+        // One step of the atlases per splash frame, so the splash goes on
+        // being drawn (and the window answers) while they are made.
+        void BuildGlyphAtlasesStep(App& app)
+        {
+            if (!app.frame.glyphAtlasesBuilt && app.services.system->BuildGlyphAtlasesStep())
+                app.frame.glyphAtlasesBuilt = true;
+        }
+
         glm::ivec2 ScreenPixels(const App& app) { return glm::ivec2(app.screenSize); }
 
         void SplashFrame(App& app, double t, double sinceStart)
         {
             UpdateLayout(app);
             const float fade = SplashFade(t);
-            // The long glyph work happens while the splash holds still.
+            // The long glyph work happens while the splash holds still,
+            // a step a frame; what is left is made in the first normal frame.
             if (fade == 1.0f)
-                BuildGlyphAtlasesOnce(app);
+                BuildGlyphAtlasesStep(app);
             if (app.renderer)
             {
                 const auto layout =

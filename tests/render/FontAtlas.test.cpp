@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 #include <lodepng.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
+#include <thread>
 
 using namespace Vantel;
 using fonttest::TempFolder;
@@ -115,6 +117,32 @@ TEST(FontAtlas, CacheIsWrittenOnceAndLoadedAfterwards) {
     }
     for (const auto& e : fs::directory_iterator(cache))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
+}
+
+TEST(FontAtlas, StepsBuildTheSameSetAboutOneGlyphPerCoreAtATime) {
+    TempFolder home;
+    const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, FontAtlas::BatchSize);
+    auto stepThrough = [](FontAtlas& atlas) {
+        int steps = 1;
+        while (!atlas.BuildGlyphSetStep())
+            ++steps;
+        EXPECT_TRUE(atlas.BuildGlyphSetStep()) << "done stays done";
+        return steps;
+    };
+    {
+        FontAtlas atlas(fonttest::kRegular, optionsFor(home));
+        EXPECT_EQ(stepThrough(atlas), (127 + cores - 1) / cores);
+        EXPECT_EQ(atlas.GetGeneratedCount(), 127);
+        for (int c = 1; c <= 127; ++c)
+            ASSERT_EQ(atlas.FindGlyph(c)->layer, c - 1) << c;
+    }
+    {
+        // From the cache nothing is generated; the glyphs read count toward no step.
+        FontAtlas atlas(fonttest::kRegular, optionsFor(home));
+        EXPECT_EQ(stepThrough(atlas), 1);
+        EXPECT_EQ(atlas.GetGeneratedCount(), 0);
+        EXPECT_EQ(atlas.FindGlyph('A')->layer, 64);
+    }
 }
 
 TEST(FontAtlas, CacheOfAnotherFontFileIsDiscarded) {

@@ -175,6 +175,14 @@ namespace Vantel::Testing
         void ReleaseVideoSources() override { Log("video-release"); }
         void ReleaseProject() override { Log("project-release"); }
         void BuildGlyphAtlases() override { Log("atlases"); }
+        // Complete after atlasSteps steps.
+        bool BuildGlyphAtlasesStep() override
+        {
+            Log("atlases step");
+            return ++atlasStepsTaken >= atlasSteps;
+        }
+        int atlasSteps = 1;
+        int atlasStepsTaken = 0;
         [[noreturn]] void Exit(int code) override
         {
             Log("exit " + std::to_string(code));

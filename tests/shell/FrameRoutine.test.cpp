@@ -38,6 +38,24 @@ namespace
             StartUp(1.0);
         }
 
+        // Runs a splash whose atlases need `steps` steps, with frames at the
+        // given times of its hold, then normal frames.
+        void ExpectAtlasSteps(int steps, const std::vector<double>& holdFrames, size_t stepsTaken, bool builtAfter)
+        {
+            fake.atlasSteps = steps;
+            FrameAt(1.5);  // t = 0, fading in
+            FrameAt(2.25); // t = 0.75
+            EXPECT_TRUE(fake.Entries("atlases").empty());
+            for (double at : holdFrames) // t = 1.5 and on: full opacity
+                FrameAt(at);
+            EXPECT_EQ(fake.Entries("atlases step").size(), stepsTaken);
+            FrameAt(5.25); // t = 3.75: fading out
+            FrameAt(6.5);  // normal frames
+            FrameAt(6.6);
+            EXPECT_EQ(fake.Entries("atlases step").size(), stepsTaken);
+            EXPECT_EQ(fake.Entries("atlases").size() - stepsTaken, builtAfter ? 1u : 0u);
+        }
+
         // The log without the steps every frame has.
         Log Commands() const
         {
@@ -93,16 +111,22 @@ TEST_F(FrameRoutine, SplashEndsEvenWhenTheFirstFrameIsAtTheStartTime)
     EXPECT_EQ(fake.Entries("update"), (Log{"update 5"}));
 }
 
-TEST_F(FrameRoutine, GlyphAtlasesAreBuiltOnceWhileTheSplashHolds)
+// The atlases are built a step a splash frame while the splash holds (at
+// full opacity), never while it fades; what is left is built in the first
+// normal frame, once.
+TEST_F(FrameRoutine, GlyphAtlasesAreBuiltAStepAFrameWhileTheSplashHolds)
 {
-    FrameAt(1.5);  // t = 0, fading in
-    FrameAt(2.25); // t = 0.75
-    EXPECT_TRUE(fake.Entries("atlases").empty());
-    FrameAt(3.0); // t = 1.5: full opacity
-    FrameAt(4.0);
-    FrameAt(6.5); // normal frame
-    FrameAt(6.6);
-    EXPECT_EQ(fake.Entries("atlases").size(), 1u);
+    ExpectAtlasSteps(1, {3.0, 4.0}, 1, false);
+}
+
+TEST_F(FrameRoutine, GlyphAtlasesNeedingSeveralStepsTakeOneAFrame)
+{
+    ExpectAtlasSteps(3, {3.0, 3.1, 3.2, 4.0, 4.5}, 3, false);
+}
+
+TEST_F(FrameRoutine, GlyphAtlasesUnfinishedByTheEndOfTheHoldAreBuiltInTheFirstNormalFrame)
+{
+    ExpectAtlasSteps(100, {3.0, 3.1, 4.0}, 3, true);
 }
 
 TEST_F(FrameRoutine, GlobalKeysOnKeyUp)

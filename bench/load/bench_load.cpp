@@ -8,21 +8,9 @@
 // OpenGL device (llvmpipe where there is no GPU) at 1920 x 1080.
 
 #include "core/TypeIds.h"
-#include "core/UserConfig.h"
 #include "kit/File.h"
 #include "kit/Json.h"
-#include "platform/gpu/Factory.h"
-#include "render/GpuDevice.h"
-#include "render/RenderContext.h"
-#include "shell/App.h"
-#include "shell/AppBindings.h"
-#include "shell/AppProjectScene.h"
-#include "shell/HeadlessWindow.h"
-#include "platform/os/Platform.h"
-#include "shell/FramePacer.h"
-#include "shell/FrameSubmit.h"
-#include "shell/ProjectFileCommands.h"
-#include "shell/SceneRenderer.h"
+#include "tests/shell/BenchAppSupport.h"
 #include "widgets/Project.h"
 #include "widgets/ProjectFile.h"
 #include "widgets/RootWidget.h"
@@ -40,65 +28,14 @@ using namespace Vantel;
 
 namespace
 {
-    constexpr int Width = 1920;
-    constexpr int Height = 1080;
-
-    struct LoadRun
+    struct LoadRun : bench::AppRun
     {
-        UserConfigSettings settings;
-        SubsystemServices system;
-        ProjectFileCommands project;
-        ProjectScene scene;
-        App app;
-        std::shared_ptr<gpu::Device> device;
-        std::unique_ptr<gpu::OffscreenView> target;
-        std::unique_ptr<SceneRenderer> renderer;
-        Shared<HeadlessWindow> window{new HeadlessWindow, Adopt};
-        FramePacer pacer;
-        std::filesystem::path home;
         Xli::Value empty; // a project file with empty pages
-        std::string error;
 
-        LoadRun()
+        LoadRun() : AppRun("load")
         {
-            // A private data folder whose settings connect no endpoint.
-            home = std::filesystem::temp_directory_path() / ("vantel-bench-load-" + std::to_string(GetProcessId()));
-            std::filesystem::create_directories(home / ApplicationFolderName);
-            Xli::Value config = Xli::Value::MakeOrderedObject();
-            for (int i = 0; i < 5; ++i)
-            {
-                config.Set(UserConfig::ConnectionKey("network_address", i), "");
-                config.Set(UserConfig::ConnectionKey("network_port", i), 0);
-                config.Set(UserConfig::ConnectionKey("network_listen_port", i), 0);
-            }
-            std::ofstream(home / ApplicationFolderName / "config.cfg") << Xli::Json::Write(config);
-            setenv("XDG_DATA_HOME", home.c_str(), 1);
-            setenv("VANTEL_DATA_DIR", VANTEL_DATA_DIR, 0);
-
-            gpu::DeviceOptions options;
-            options.shaderDirectory = GetDataFolder() + "/shaders";
-            try
-            {
-                device = gpu::CreateHeadlessDevice(options);
-            }
-            catch (const std::exception& e)
-            {
-                error = e.what();
+            if (!error.empty())
                 return;
-            }
-            SetGpuDevice(device);
-            GetRenderContext().SetCommandQueue(device->newCommandQueue());
-            target = std::make_unique<gpu::OffscreenView>(device, Width, Height);
-            renderer = std::make_unique<SceneRenderer>(GetRenderContext(), *target);
-            window->SetViewSize({Width, Height}, {Width, Height});
-
-            app.services = AppServices{&project, &scene, &settings, &system};
-            app.renderer = renderer.get();
-            App::Init(app);
-            App::CreateWindow(app, window.Get());
-            App::RegisterSerializableClasses(app);
-            App::ParseCommandLine({}, app);
-            app.frame.splashStart = -100.0; // past the splash screen
             NewProject();
             empty = Project::GetCurrent()->Serialize();
         }
@@ -113,7 +50,6 @@ namespace
             return path;
         }
 
-        void Frame() { SubmitFrame(app, GetRenderContext(), *target, pacer); }
     };
 
     LoadRun& Run()

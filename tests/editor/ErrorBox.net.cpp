@@ -5,55 +5,28 @@
 
 #include "editor/ErrorBox.h"
 #include "messaging/Osc.h"
+#include "tests/messaging/NetSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace
-{
-    using namespace Vantel;
-
-    // A UDP socket bound to a free port on every address.
-    struct HeldPort
-    {
-        int fd = socket(AF_INET, SOCK_DGRAM, 0);
-        int port = 0;
-        HeldPort()
-        {
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_ANY);
-            bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-            socklen_t n = sizeof a;
-            getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-            port = ntohs(a.sin_port);
-        }
-        ~HeldPort() { close(fd); }
-    };
-}
+using namespace Vantel;
 
 TEST(ErrorBoxNet, AListenPortInUseShowsItsLineUntilAFreePortIsUsed)
 {
     EditorTest::StartResources();
     Osc& a = *Osc::Get(0);
     ErrorBox box;
-    int freePort = 0;
     {
-        HeldPort held;
-        ASSERT_GT(held.port, 0);
-        a.Connect(OscSettings{"127.0.0.1", 9, held.port, false});
+        NetHelpers::UdpPeer held; // holds the port while the endpoint tries it
+        const int port = held.Port();
+        ASSERT_GT(port, 0);
+        a.Connect(OscSettings{"127.0.0.1", 9, port, false});
         box.ReadEndpoints();
         ASSERT_FALSE(box.GetLines().empty());
         EXPECT_EQ(box.GetLines()[0],
-                  "Error: Unable to open OSC [A] listen port: " + std::to_string(held.port) + ". It is likely in use.");
-        HeldPort other;
-        freePort = other.port;
+                  "Error: Unable to open OSC [A] listen port: " + std::to_string(port) + ". It is likely in use.");
     }
-    a.Connect(OscSettings{"127.0.0.1", 9, freePort, false});
+    a.Connect(OscSettings{"127.0.0.1", 9, NetHelpers::FreePort(), false});
     box.ReadEndpoints();
     EXPECT_TRUE(box.GetLines().empty());
     a.Disconnect();

@@ -7,6 +7,7 @@
 #include "core/UserConfig.h"
 #include "kit/Json.h"
 #include "platform/os/Platform.h"
+#include "tests/messaging/NetSupport.h"
 #include "tests/qt/GuiSupport.h"
 
 #include <QGuiApplication>
@@ -17,11 +18,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,18 +31,7 @@ namespace GuiTest
     namespace fs = std::filesystem;
     using namespace Vantel;
 
-    inline int FreeUdpPort()
-    {
-        const int s = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t n = sizeof a;
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-        close(s);
-        return ntohs(a.sin_port);
-    }
+    using NetHelpers::FreePort;
 
     // The settings of one instance: endpoint A sends to the given port on
     // loopback and listens on another (unconnected without ports, so no error

@@ -38,7 +38,7 @@
 #include <memory>
 
 using namespace Vantel;
-using GuiTest::FreeUdpPort;
+using GuiTest::FreePort;
 using GuiTest::Pump;
 using GuiTest::WaitFor;
 namespace fs = std::filesystem;
@@ -230,14 +230,14 @@ namespace
 
     TEST_F(AppRun, ClickOnAButtonSendsItsOscMessage)
     {
-        const int port = FreeUdpPort();
+        const int port = FreePort();
         QProcess dump;
         dump.setProcessChannelMode(QProcess::MergedChannels);
         dump.start("oscdump", {"-L", QString::number(port)});
         ASSERT_TRUE(dump.waitForStarted(5000));
         Pump(300);
 
-        Instance app = Start("click", buttonProject_, port, FreeUdpPort());
+        Instance app = Start("click", buttonProject_, port, FreePort());
         const QRect button = FindButton(app, "qt-app-click.png");
         ASSERT_FALSE(button.isEmpty());
         ASSERT_TRUE(Focus(app));

@@ -110,9 +110,9 @@ namespace
 
 TEST_F(VideoApp, ViewShowsMovingBarsAndStopsCapturingOnAnotherPage)
 {
-    const int listen = GuiTest::FreeUdpPort();
+    const int listen = GuiTest::FreePort();
     const fs::path count = root_ / "frames-sent";
-    Instance app = Start("video", project_, GuiTest::FreeUdpPort(), listen,
+    Instance app = Start("video", project_, GuiTest::FreePort(), listen,
                          {"VANTEL_TEST_VIDEO_SIZE=320x180", "VANTEL_TEST_VIDEO_RATE=30",
                           QString::fromStdString("VANTEL_TEST_VIDEO_COUNT_FILE=" + count.string())},
                          QString::fromStdString((root_ / "app" / "vantel").string()));

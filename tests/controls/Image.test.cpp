@@ -135,7 +135,9 @@ TEST_F(ImageWidget, FilesThatMayNotOrCannotBeReadKeepThePictureAndBadPicturesDro
         image->SetProperty(Image::File, Xli::Value(c.file));
         EXPECT_EQ(image->HasPicture(), c.keepsPicture) << c.why;
         if (c.keepsPicture)
+        {
             EXPECT_EQ(image->GetPicture(), before) << c.why;
+        }
         const Xli::String stored = image->GetProperty(Image::File).GetString();
         EXPECT_EQ(stored.substr(stored.find('|') + 1), c.file) << c.why << ": the value is kept";
     }

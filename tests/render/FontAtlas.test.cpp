@@ -326,7 +326,9 @@ TEST(FontAtlas, FullAtlasReusesTheLayerDrawnLeastRecently) {
     FrameClock::Set(2.0);
     for (int c : first)
         if (c != 0x105 && c != 0x106)
+        {
             ASSERT_NE(atlas.UseGlyph(c), nullptr);
+        }
     FrameClock::Set(3.0);
     ASSERT_NE(atlas.UseGlyph(0x105), nullptr);
     const int freed = atlas.FindGlyph(0x106)->layer;

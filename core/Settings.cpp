@@ -14,6 +14,38 @@ namespace Vantel
         return row;
     }
 
+    bool Settings::Equals(const Settings& a, const Settings& b)
+    {
+        if (a.controlTypeId_ != b.controlTypeId_ || a.property_ != b.property_ || bool(a.click_) != bool(b.click_))
+            return false;
+        if (a.IsLabel() && !(a.value_ == b.value_))
+            return false;
+        if (a.children_.size() != b.children_.size())
+            return false;
+        for (size_t i = 0; i < a.children_.size(); ++i)
+            if (!Equals(*a.children_[i], *b.children_[i]))
+                return false;
+        return true;
+    }
+
+    Shared<Settings> Settings::CopyRow() const
+    {
+        Shared<Settings> row = New<Settings>();
+        row->controlTypeId_ = controlTypeId_;
+        row->property_ = property_;
+        row->value_ = value_;
+        row->setup_ = setup_;
+        row->click_ = click_;
+        row->children_ = children_;
+        return row;
+    }
+
+    void Settings::RemoveChildAt(size_t index)
+    {
+        if (index < children_.size())
+            children_.erase(children_.begin() + std::ptrdiff_t(index));
+    }
+
     Shared<Settings> Settings::AddLabel(Settings& parent, const Xli::String& caption)
     {
         return Add(parent, TypeId::EditorLabel, 0, Xli::Value(caption));

@@ -22,14 +22,26 @@ namespace Vantel
     public:
         // Configures the control created for a row (the items of a radio list...).
         using Setup = std::function<void(Shared<Widget>&)>;
+        // The handler a button row's click runs, made when the button is.
+        using ClickAction = std::function<std::function<void()>()>;
 
         int GetControlTypeId() const { return controlTypeId_; }
         PropertyId GetProperty() const { return property_; }
         const Xli::Value& GetValue() const { return value_; }
         const Setup& GetSetup() const { return setup_; }
+        const ClickAction& GetClickAction() const { return click_; }
+        void SetClickAction(ClickAction click) { click_ = std::move(click); }
         const std::vector<Shared<Settings>>& GetChildren() const { return children_; }
 
         bool IsLabel() const { return controlTypeId_ == TypeId::EditorLabel; }
+
+        // The same control type, property, presence of a click action,
+        // caption (label rows) and, in order, equal child rows.
+        static bool Equals(const Settings& a, const Settings& b);
+        // A shallow copy of the row: its own fields and the same child rows.
+        Shared<Settings> CopyRow() const;
+        // Takes the child row at the index out of the list.
+        void RemoveChildAt(size_t index);
 
         // Appends a row to the parent and returns it, so rows can carry rows.
         static Shared<Settings> Add(Settings& parent, int controlTypeId, PropertyId property,
@@ -65,6 +77,7 @@ namespace Vantel
         PropertyId property_ = 0;
         Xli::Value value_;
         Setup setup_;
+        ClickAction click_;
         std::vector<Shared<Settings>> children_;
     };
 }

@@ -149,6 +149,7 @@ namespace Vantel
         // same for every descendant.
         void CancelTouches();
         void CopyTouchesFrom(const Widget& other);
+        void SetTouches(TouchMap touches) { touches_ = std::move(touches); }
         void ClearTouches() { touches_.clear(); }
         const TouchMap& GetTouches() const { return touches_; }
         bool TracksPointer(int pointer) const { return touches_.count(pointer) != 0; }

@@ -68,7 +68,10 @@ namespace Vantel
             parent->BoundsChanged.Unsubscribe(FuncL<const Rect&>(this, ForwardTag, {}));
         for (auto& child : GetChildren())
             if (auto* page = dynamic_cast<WorkSpace*>(child.Get()))
+            {
                 page->SelectionChanged.Unsubscribe(FuncL<const WidgetList&>(this, ForwardTag, {}));
+                page->PinnedChanged.Unsubscribe(FuncL<bool>(this, ForwardTag, {}));
+            }
         if (CurrentManager() == this)
             CurrentManager() = nullptr;
     }
@@ -134,6 +137,14 @@ namespace Vantel
         return GetPage(GetCurrentIndex());
     }
 
+    void WorkSpaceManager::SetEditingOverlay(bool editing)
+    {
+        if (editOverlay_ == editing)
+            return;
+        editOverlay_ = editing;
+        ActiveChanged.Invoke(GetActiveWorkSpace());
+    }
+
     void WorkSpaceManager::SetCurrentIndex(int index, ChangeSource source)
     {
         SetProperty(Property::Current, Xli::Value(int32_t(index)), source);
@@ -149,6 +160,7 @@ namespace Vantel
             return;
         SetCurrentIndex(index, source);
         PageChanged.Invoke(index);
+        ActiveChanged.Invoke(GetActiveWorkSpace());
         UserConfig* config = UserConfig::Instance();
         double delay = config->transition_delay;
         double stagger = config->transition_stagger;
@@ -222,15 +234,24 @@ namespace Vantel
     void WorkSpaceManager::AddChild(const Shared<Widget>& child)
     {
         if (auto* page = dynamic_cast<WorkSpace*>(child.Get()))
+        {
             page->SelectionChanged.Subscribe(FuncL<const WidgetList&>(
                 this, ForwardTag, [this](EventSender, const WidgetList& selection) { SelectionChanged.Invoke(selection); }));
+            page->PinnedChanged.Subscribe(FuncL<bool>(this, ForwardTag, [this, page](EventSender, bool) {
+                if (page == GetActiveWorkSpace())
+                    ActiveChanged.Invoke(page);
+            }));
+        }
         Widget::AddChild(child);
     }
 
     void WorkSpaceManager::RemoveChild(const Shared<Widget>& child)
     {
         if (auto* page = dynamic_cast<WorkSpace*>(child.Get()))
+        {
             page->SelectionChanged.Unsubscribe(FuncL<const WidgetList&>(this, ForwardTag, {}));
+            page->PinnedChanged.Unsubscribe(FuncL<bool>(this, ForwardTag, {}));
+        }
         Widget::RemoveChild(child);
         auto it = std::find(pages_.begin(), pages_.end(), child);
         if (it != pages_.end())

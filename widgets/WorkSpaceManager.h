@@ -47,6 +47,9 @@ namespace Vantel
         Event<const WidgetList&> SelectionChanged;
         // Fired with the new index after every switch.
         Event<int> PageChanged;
+        // Fired with the active workspace after it changes (a switch, the
+        // edit-overlay flag) and after the active one's pin flag changes.
+        Event<WorkSpace*> ActiveChanged;
 
         void SelectWorkSpace(int index, ChangeSource source);
         void SelectPrevious(ChangeSource source);
@@ -60,7 +63,7 @@ namespace Vantel
         WorkSpace* GetPage(int index) const;
         const Shared<WorkSpace>& GetOverlay() const { return overlay_; }
         bool IsEditingOverlay() const { return editOverlay_; }
-        void SetEditingOverlay(bool editing) { editOverlay_ = editing; }
+        void SetEditingOverlay(bool editing);
 
         // Four new transitions of the type id (the default one when the id
         // names no transition) in every page and the overlay.

@@ -1,6 +1,8 @@
 #include "shell/AppBindings.h"
 
 #include "editor/SystemMenu.h"
+#include "editor/WidgetPalette.h"
+#include "editor/WidgetProperties.h"
 #include "editor/WorkSpaceSwitcher.h"
 
 #include "controls/NDISource.h"
@@ -73,6 +75,8 @@ namespace Vantel
         RegisterClasses();
         InstallPanelManager();
         InstallSystemMenu();
+        InstallWidgetPalette();
+        InstallWidgetProperties();
         InstallWorkSpaceSwitcher();
         UserConfig::Instance()->Load();
         Midi::Get()->Reopen();

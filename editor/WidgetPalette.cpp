@@ -76,7 +76,29 @@ namespace Vantel
 
     WidgetPalette::WidgetPalette(Widget* parent, int anchor) : Panel(parent, anchor) { Layout(); }
 
+    WidgetPalette::~WidgetPalette()
+    {
+        // A sample leaving its parent lays its parts (keys, cells) out again
+        // outside the editor, which would mark the project unsaved.
+        UserConfig* config = UserConfig::Instance();
+        const bool unsaved = config->unsaved;
+        for (const Shared<Widget>& sample : samples_)
+            if (sample->GetParent() == this)
+                sample->SetParent(nullptr);
+        config->unsaved = unsaved;
+    }
+
     void WidgetPalette::Layout()
+    {
+        // Making a sample sets its properties, which would mark the project
+        // unsaved; the samples are the editor's, not the project's.
+        UserConfig* config = UserConfig::Instance();
+        const bool unsaved = config->unsaved;
+        LayoutSamples();
+        config->unsaved = unsaved;
+    }
+
+    void WidgetPalette::LayoutSamples()
     {
         SetFadeTime(ChildFadeTime);
         glm::vec2 cursor(5.0f, 5.0f);

@@ -28,6 +28,7 @@ namespace Vantel
         static constexpr double ChildFadeTime = 1.0;
 
         WidgetPalette(Widget* parent, int anchor);
+        ~WidgetPalette() override;
 
         // Creates the samples and captions at their own sizes.
         void Layout();
@@ -49,6 +50,7 @@ namespace Vantel
         void OnTouchEvent(const WindowEvent& event) override;
 
     private:
+        void LayoutSamples();
         void Drop(Widget& sample, WorkSpace& workspace);
 
         bool dragging_ = false;

@@ -31,6 +31,7 @@ namespace
             InstallWidgetPalette();
             InstallWidgetProperties();
             EditorProjectTest::SetUp();
+            unsavedAtStart = UserConfig::Instance()->unsaved;
             Root().EnterEditMode();
             Root().SetGridSize(1);
             Pages().CreateTransitions(TypeId::SimpleTransition);
@@ -45,6 +46,8 @@ namespace
             PanelManager::SetPanelKind(Slot::WidgetPalette, {});
             PanelManager::SetPanelKind(Slot::WidgetProperties, {});
         }
+
+        bool unsavedAtStart = true;
 
         WorkSpaceManager& Pages() { return *ProjectTest::Manager(); }
         WorkSpace& Page() { return *Pages().GetActiveWorkSpace(); }
@@ -128,6 +131,13 @@ TEST_F(PaletteTest, OneDisabledCaptionedSamplePerPlaceableClassInRegistryOrder)
     expected.push_back("NDI");
     EXPECT_EQ(names, expected);
     EXPECT_EQ(Palette().GetFadeTime(), 1.0);
+    EXPECT_FALSE(unsavedAtStart) << "making the samples leaves a new project saved";
+}
+
+TEST_F(PaletteTest, ReleasingTheProjectWithItsSamplesLeavesNothingUnsaved)
+{
+    CloseProject();
+    EXPECT_FALSE(UserConfig::Instance()->unsaved);
 }
 
 TEST_F(PaletteTest, SetScaleShrinksTheSamplesButNeverGrowsThem)

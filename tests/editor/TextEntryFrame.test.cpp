@@ -41,6 +41,7 @@ namespace
 TEST_F(TextEntryFrame, TapTypePasteAndReturnThroughTheFrame)
 {
     StartUp();
+    RegisterStubPanels({Slot::WidgetProperties}); // in place of the installed panels
     CommandLine({});
     PassSplash();
     Key(Key::Tab); // edit mode shows the panels

@@ -53,6 +53,13 @@ namespace Vantel
         SetBounds(b);
     }
 
+    void RadioList::SetOptions(const std::vector<Xli::String>& options, int selected)
+    {
+        for (size_t i = 0; i < options.size(); ++i)
+            AddOption(Xli::Value(int32_t(i)), options[i]);
+        Select(selected);
+    }
+
     void RadioList::Select(int index)
     {
         Shared<Widget> self(this);

@@ -8,10 +8,11 @@
 #include "editor/CheckBox.h"
 #include "editor/Label.h"
 #include "kit/Array.h"
+#include "widgets/EditableWidget.h"
 
 namespace Vantel
 {
-    class RadioList : public Controller
+    class RadioList : public Controller, public OptionsControl
     {
     public:
         // No parent, at (0, 0), 25 x 25; does not follow outside values.
@@ -29,6 +30,11 @@ namespace Vantel
 
         // 0: options stacked downwards; set before adding options.
         int horizontal = 0;
+
+        // What settings rows ask for: options valued 0, 1, ... with the
+        // texts, the one at `selected` ticked (an index outside ticks none).
+        void SetOptions(const std::vector<Xli::String>& options, int selected) override;
+        void SetHorizontal(bool sideBySide) override { horizontal = sideBySide ? 1 : 0; }
 
         int GetOptionCount() const { return int(values_.size()); }
         const Shared<CheckBox>& GetCheckBox(int i) const { return boxes_[i]; }

@@ -29,6 +29,12 @@ namespace Vantel
 
     int TextField::GetTypeId() const { return TypeId::TextField; }
 
+    void TextField::AddCommitHandler(std::function<void()> handler)
+    {
+        if (handler)
+            Commits.Add(this, commitHandlers_++, [handler](TextField*, const Xli::Value&) { handler(); });
+    }
+
     Xli::String TextField::GetText() const
     {
         const Xli::Value& v = GetValue();

@@ -12,6 +12,7 @@
 
 #include "editor/Controller.h"
 #include "editor/InputFilter.h"
+#include "widgets/EditableWidget.h"
 
 namespace Vantel
 {
@@ -19,7 +20,7 @@ namespace Vantel
     class ProgramInstance;
     class RootWidget;
 
-    class TextField : public Controller
+    class TextField : public Controller, public CommitControl
     {
     public:
         // The tags of the field's entries on the keyboard's and the root's lists.
@@ -35,6 +36,8 @@ namespace Vantel
 
         // Run when an edit ends, with the field and its value.
         EventList<TextField, const Xli::Value&> Commits{this};
+        // Adds a handler to the commit list (what settings rows ask for).
+        void AddCommitHandler(std::function<void()> handler) override;
 
         int GetTypeId() const override;
         InputMode GetInputMode() const { return mode_; }
@@ -74,6 +77,7 @@ namespace Vantel
         void UpdateScroll(const Rect& textRect, const Xli::String& text);
         void DrawSpan(const glm::mat4& viewProj, const Rect& textRect, const Xli::String& text, int a, int b);
 
+        int commitHandlers_ = 0;
         float scroll_ = 0.0f;
         double lastRelease_ = -1.0;
         InputMode mode_ = InputMode::Free;

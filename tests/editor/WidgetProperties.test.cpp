@@ -7,10 +7,15 @@
 #include "tests/editor/PanelSupport.h"
 
 #include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/NDI.h"
+#include "controls/NDISource.h"
 #include "controls/Slider.h"
 #include "editor/Label.h"
+#include "editor/RadioList.h"
 #include "editor/SelectionSettingsController.h"
 #include "editor/Slider.h"
+#include "editor/TextField.h"
 #include "editor/WidgetProperties.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
@@ -320,4 +325,52 @@ TEST_F(PropertiesTest, TheButtonsRunTheirCommandsOnTheActivePage)
     TapOn(*Panel().GetButtons()[0]); // DELETE WIDGET
     EXPECT_EQ(Page().GetChildren().size(), before);
     EXPECT_FALSE(Panel().IsVisible());
+}
+
+TEST_F(PropertiesTest, RadioListAndTextFieldRowsWorkInTheRealPanel)
+{
+    // ALIGN: three stacked options, the stored one ticked; a tap on "R"
+    // writes 2 as one undo step.
+    auto label = Place<Editable::Label>(1.0f);
+    label->SetProperty(Property::Align, Xli::Value(int32_t(0)), ChangeSource::Local);
+    Page().SelectOnly(label);
+    Settle();
+    auto* align = dynamic_cast<RadioList*>(Panel().GetController()->FindControl(Property::Align));
+    ASSERT_NE(align, nullptr);
+    ASSERT_EQ(align->GetOptionCount(), 3);
+    EXPECT_EQ(align->GetLabel(0)->GetText(), "L");
+    EXPECT_EQ(align->GetLabel(2)->GetText(), "R");
+    EXPECT_TRUE(align->GetCheckBox(0)->IsChecked());
+    EXPECT_FALSE(align->GetCheckBox(2)->IsChecked());
+    EXPECT_GT(align->GetCheckBox(2)->GetBounds().y0, align->GetCheckBox(1)->GetBounds().y0);
+    EXPECT_EQ(Page().GetUndoHistory().GetUndoCount(), 0);
+    TapOn(*align->GetCheckBox(2));
+    EXPECT_EQ(label->GetProperty(Property::Align).ToInt(), 2);
+    EXPECT_EQ(Page().GetUndoHistory().GetUndoCount(), 1);
+
+    // The video view: BANDWIDTH side by side; its source follows the
+    // name field's commit, not each keystroke.
+    auto video = Place<Editable::NDI>(1.0f);
+    video->SetProperty(Property::SourceComputer, Xli::Value("STUDIO"), ChangeSource::Local);
+    video->SetProperty(Property::SourceName, Xli::Value("CAM 1"), ChangeSource::Local);
+    video->BindSource();
+    Page().SelectOnly(video);
+    Settle();
+    auto* bandwidth = dynamic_cast<RadioList*>(Panel().GetController()->FindControl(Property::Bandwidth));
+    ASSERT_NE(bandwidth, nullptr);
+    ASSERT_EQ(bandwidth->GetOptionCount(), 2);
+    EXPECT_EQ(bandwidth->GetCheckBox(1)->GetBounds().y0, bandwidth->GetCheckBox(0)->GetBounds().y0);
+    EXPECT_GT(bandwidth->GetCheckBox(1)->GetBounds().x0, bandwidth->GetLabel(0)->GetBounds().x0);
+    TapOn(*bandwidth->GetCheckBox(0));
+    EXPECT_EQ(video->GetProperty(Property::Bandwidth).ToInt(), 0);
+
+    auto* name = dynamic_cast<TextField*>(Panel().GetController()->FindControl(Property::SourceName));
+    ASSERT_NE(name, nullptr);
+    name->SetValue(Xli::Value("CAM 2"), true); // as a keystroke writes it
+    EXPECT_EQ(video->GetProperty(Property::SourceName).ToString(), "CAM 2");
+    ASSERT_NE(video->GetSource(), nullptr);
+    EXPECT_EQ(video->GetSource()->GetName(), "STUDIO (CAM 1)");
+    name->EndEdit();
+    ASSERT_NE(video->GetSource(), nullptr);
+    EXPECT_EQ(video->GetSource()->GetName(), "STUDIO (CAM 2)");
 }

@@ -154,13 +154,13 @@ TEST_F(PaletteTest, SetScaleShrinksTheSamplesButNeverGrowsThem)
         for (size_t i = 0; i < samples.size(); ++i)
         {
             const Rect r = samples[i]->GetBounds();
-            EXPECT_FLOAT_EQ(r.x0, x) << c.scale << " " << i;
-            EXPECT_FLOAT_EQ(r.Width(), c.side) << c.scale;
-            EXPECT_FLOAT_EQ(r.Height(), c.side) << c.scale;
+            EXPECT_NEAR(r.x0, x, 1e-3) << c.scale << " " << i;
+            EXPECT_NEAR(r.Width(), c.side, 1e-3) << c.scale; // edges far from 0 round
+            EXPECT_NEAR(r.Height(), c.side, 1e-3) << c.scale;
             EXPECT_FLOAT_EQ(Palette().GetCaptions()[i]->fontSize, c.captionSize) << c.scale;
             x = r.x1 + 20 * std::min(c.scale, 1.0f);
         }
-        EXPECT_FLOAT_EQ(Palette().GetBounds().Width(), x);
+        EXPECT_NEAR(Palette().GetBounds().Width(), x, 1e-2);
         EXPECT_FLOAT_EQ(Palette().GetBounds().Height(), c.side + 35);
     }
 }

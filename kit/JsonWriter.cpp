@@ -1,11 +1,21 @@
 #include "kit/Json.h"
 
+#include <array>
 #include <charconv>
 
 namespace Xli::Json
 {
     namespace
     {
+        // The bytes written as they stand: not a control character, a quote
+        // or a backslash.
+        constexpr auto kPlain = [] {
+            std::array<bool, 256> plain{};
+            for (int c = 0x20; c < 256; c++)
+                plain[size_t(c)] = c != '"' && c != '\\';
+            return plain;
+        }();
+
         void Indent(String& out, int level) { out.append(size_t(level), '\t'); }
 
         void WriteString(String& out, std::string_view text)
@@ -16,7 +26,7 @@ namespace Xli::Json
             for (size_t i = 0; i < text.size(); i++)
             {
                 unsigned char c = (unsigned char)text[i];
-                if (c >= 0x20 && c != '"' && c != '\\')
+                if (kPlain[c])
                     continue;
                 out.append(text.data() + run, i - run);
                 run = i + 1;

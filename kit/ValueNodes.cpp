@@ -84,8 +84,26 @@ namespace Xli::Detail
             for (uint32_t i = 0; i < entries.size(); i++)
                 IndexEntry(i);
         }
+        // A key whose length and end bytes no earlier key shares cannot
+        // repeat one: it is appended without a search.
+        const bool fresh = entries.empty();
+        uint64_t seen = 0;
         for (ValueEntry& entry : adopted)
-            Set(std::move(entry.first), std::move(entry.second));
+        {
+            const String& key = entry.first;
+            const uint64_t bit = key.empty() ? 1 : uint64_t(1) << ((key.size() * 7 + uint8_t(key.front()) * 3 +
+                                                                     uint8_t(key.back())) & 63);
+            if (fresh && !(seen & bit))
+            {
+                seen |= bit;
+                Append(std::move(entry.first), std::move(entry.second));
+            }
+            else
+            {
+                seen |= bit;
+                Set(std::move(entry.first), std::move(entry.second));
+            }
+        }
     }
 
     void ObjectNode::Append(String&& key, Value&& value)

@@ -108,6 +108,40 @@ TEST(JsonRead, LargeObjectsFindEveryKey)
     EXPECT_EQ(object.GetKey(299), "k299");
 }
 
+TEST(JsonRead, RepeatedKeysKeepTheirFirstPlaceAndTheirLastValue)
+{
+    // Text; the keys in order; the values in order (as written back).
+    struct Case
+    {
+        std::string text, keys, values;
+    };
+    const Case cases[] = {
+        {R"({"a": 1, "a": 2})", "a", "2"},
+        {R"({"a": 1, "b": 2, "a": 3, "b": 4, "c": 5})", "a b c", "3 4 5"},
+        // Same length and end bytes, other middles: different keys.
+        {R"({"axb": 1, "ayb": 2, "axb": 3})", "axb ayb", "3 2"},
+        {R"({"": 1, "x": 2, "": 3})", " x", "3 2"},
+        // Past the keys searched in turn.
+        {R"({"k0": 0, "k1": 1, "k2": 2, "k3": 3, "k4": 4, "k5": 5, "k6": 6, "k7": 7, "k8": 8, "k9": 9,)"
+         R"( "k10": 10, "k11": 11, "k12": 12, "k13": 13, "k14": 14, "k15": 15, "k16": 16, "k3": -3})",
+         "k0 k1 k2 k3 k4 k5 k6 k7 k8 k9 k10 k11 k12 k13 k14 k15 k16", "0 1 2 -3 4 5 6 7 8 9 10 11 12 13 14 15 16"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Value object = Json::Parse(c.text);
+        std::string keys, values;
+        for (int i = 0; i < object.Count(); i++)
+        {
+            keys += (i ? " " : "") + object.GetKey(i);
+            values += (i ? " " : "") + Written(object.GetValue(i));
+            EXPECT_TRUE(object.ContainsKey(object.GetKey(i)));
+        }
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(values, c.values);
+    }
+}
+
 struct ErrorCase
 {
     std::string text;

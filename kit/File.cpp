@@ -58,10 +58,11 @@ namespace Xli
             if (S_ISDIR(info.st_mode))
                 ThrowFileError("Unable to read file", path, EISDIR);
             if (!S_ISREG(info.st_mode))
-                XLI_THROW("Unable to read file '" + path + "': not a regular file");
+                throw FileRefusedException(path, "Not a regular file.", __PRETTY_FUNCTION__, __LINE__);
             auto tooLarge = [&] {
-                XLI_THROW("Unable to read file '" + path + "': larger than " +
-                          std::to_string(File::MaxReadSize / (1024 * 1024)) + " MB");
+                throw FileRefusedException(path,
+                                           "Larger than " + std::to_string(File::MaxReadSize / (1024 * 1024)) + " MB.",
+                                           __PRETTY_FUNCTION__, __LINE__);
             };
             if (uint64_t(info.st_size) > File::MaxReadSize)
                 tooLarge();
@@ -216,6 +217,12 @@ namespace Xli
             SyncFolderOf(path);
             RemoveStaleTemporaries(path, temporary);
         }
+    }
+
+    FileRefusedException::FileRefusedException(const String& path, String reason, std::string function, int line)
+        : Exception("Unable to read file '" + path + "': " + reason, std::move(function), line),
+          reason_(std::move(reason))
+    {
     }
 
     namespace File

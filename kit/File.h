@@ -10,7 +10,8 @@
 // that were killed part-way are removed.
 //
 // Reads open regular files only (a FIFO or a device is refused without
-// blocking) and refuse files larger than MaxReadSize.
+// blocking) and refuse files larger than MaxReadSize; both refusals are a
+// FileRefusedException, whose reason a message to the user can quote.
 #include "kit/Exception.h"
 #include "kit/String.h"
 
@@ -22,6 +23,19 @@
 
 namespace Xli
 {
+    // A read refused for what the file is rather than for a system error:
+    // not a regular file, or larger than the cap. Reason() is the short
+    // sentence for a message ("Not a regular file.", "Larger than 512 MB.").
+    class FileRefusedException : public Exception
+    {
+    public:
+        FileRefusedException(const String& path, String reason, std::string function = {}, int line = 0);
+        const String& Reason() const noexcept { return reason_; }
+
+    private:
+        String reason_;
+    };
+
     namespace File
     {
         // The largest file a read accepts; the error names it in MB.

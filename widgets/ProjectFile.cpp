@@ -95,6 +95,12 @@ namespace Vantel
         {
             value = Xli::Json::Parse(Xli::File::ReadAllText(path));
         }
+        catch (const Xli::FileRefusedException& refused)
+        {
+            if (showErrors)
+                ReportLoadFailure(path, refused.Reason());
+            return false;
+        }
         catch (const std::exception&)
         {
             if (showErrors)
@@ -149,14 +155,17 @@ namespace Vantel
         return true;
     }
 
-    void ReportLoadFailure(const Xli::String& path)
+    void ReportLoadFailure(const Xli::String& path, const Xli::String& reason)
     {
         if (!Project::GetCurrent())
         {
             UserConfig::Instance()->unsaved = false;
             InstallNewProject();
         }
-        MessageBox(nullptr, "Load Failed", "Failed to Load Project File:\n" + path, MessageBoxKind::Ok);
+        Xli::String text = "Failed to Load Project File:\n" + path;
+        if (!reason.empty())
+            text += "\n\n" + reason;
+        MessageBox(nullptr, "Load Failed", text, MessageBoxKind::Ok);
     }
 
     bool SaveProjectFile(const Xli::String& path)

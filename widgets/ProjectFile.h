@@ -48,9 +48,11 @@ namespace Vantel
     // A failure is reported under reportName, or the path when none is given.
     bool LoadProjectJson(const Xli::Value& value, const Xli::String& path, const Xli::String& reportName = {});
 
-    // "Load Failed" naming the path. Without any open project a new one is
-    // made first, so that one always exists.
-    void ReportLoadFailure(const Xli::String& path);
+    // "Load Failed" naming the path, and after it the reason when there is
+    // one to tell (a file that is not a regular file, or above the size cap).
+    // Without any open project a new one is made first, so that one always
+    // exists.
+    void ReportLoadFailure(const Xli::String& path, const Xli::String& reason = {});
 
     // Writes the current project to the path; "Save Failed" and false when
     // that fails (unsaved stays set).

@@ -232,9 +232,9 @@ TEST_F(FileTest, ReadRefusesWhatIsNotARegularFile)
         const char* reason;
     };
     const Case cases[] = {
-        {fifo, "not a regular file"},
-        {"/dev/zero", "not a regular file"},
-        {"/dev/null", "not a regular file"},
+        {fifo, "Not a regular file."},
+        {"/dev/zero", "Not a regular file."},
+        {"/dev/null", "Not a regular file."},
         {folder_.string(), "Is a directory"},
     };
     for (const Case& c : cases)
@@ -253,7 +253,7 @@ TEST_F(FileTest, ReadRefusesFilesAboveTheCapAndNamesIt)
     Xli::File::WriteAllText(path, "{}");
     fs::resize_file(path, Xli::File::MaxReadSize + 1);
     std::string message = MessageOf([&] { Xli::File::ReadAllText(path); });
-    EXPECT_NE(message.find("larger than 512 MB"), std::string::npos) << message;
+    EXPECT_NE(message.find("Larger than 512 MB."), std::string::npos) << message;
     fs::resize_file(path, 3);
     EXPECT_EQ(Xli::File::ReadAllText(path).size(), 3u);
 }

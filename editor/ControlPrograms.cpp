@@ -31,7 +31,7 @@ namespace Vantel
         program.SetViewProj(context, viewProj);
         program.SetFloat(context, "brightness", look.brightness);
         program.SetFloat(context, "borderBrightness", 1.0f);
-        program.SetFloat(context, "backgroundBrightness", 1.0f);
+        program.SetFloat(context, "backgroundBrightness", look.backgroundBrightness);
         program.SetFloat(context, "glowStrength", look.glowStrength);
         program.SetVec2(context, "horzVertBright", look.horzVertBright);
         program.SetVec4(context, "baseColor", look.baseColor);

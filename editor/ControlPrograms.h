@@ -43,10 +43,11 @@ namespace Vantel
         RgbaColor baseColor;
         glm::vec2 horzVertBright{0.0f};
         float glowStrength = 0.0f;
+        float backgroundBrightness = 1.0f;
     };
 
     // Binds the instance of the "button" program, sets every uniform (the
-    // border and background at full brightness) and draws the rectangle.
+    // border at full brightness) and draws the rectangle.
     void DrawBox(ProgramInstance& program, const glm::mat4& viewProj, const FloatRect& rect, const BoxLook& look);
 
     // Binds the instance of the "rect" program and fills the rectangle with the colour.

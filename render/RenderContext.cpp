@@ -238,6 +238,15 @@ namespace Vantel
         encoder_->drawPrimitives(gpu::PrimitiveType::Triangle, 0, 3);
     }
 
+    void RenderContext::DrawColoredTriangles(const glm::vec2* positions, const glm::vec4* colors, int count)
+    {
+        if (count <= 0 || !PrepareDraw())
+            return;
+        SetStream(StreamPosition, positions, sizeof(glm::vec2) * size_t(count));
+        SetStream(StreamColor, colors, sizeof(glm::vec4) * size_t(count));
+        encoder_->drawPrimitives(gpu::PrimitiveType::Triangle, 0, count);
+    }
+
     void RenderContext::DrawQuadStreams(int slotA, const std::array<glm::vec2, 6>& streamA, int slotB,
                                         const std::array<glm::vec2, 6>& streamB)
     {

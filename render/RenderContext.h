@@ -12,6 +12,7 @@
 #include "render/RenderTypes.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <array>
 #include <memory>
@@ -86,6 +87,9 @@ namespace Vantel
         void DrawFullScreenQuad();
         void DrawRectOutline(const FloatRect& rect);
         void DrawTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c);
+        // Triangles from a "Position" stream and a "Color" stream, one entry
+        // per vertex (count a multiple of 3).
+        void DrawColoredTriangles(const glm::vec2* positions, const glm::vec4* colors, int count);
         void DrawQuadStreams(int slotA, const std::array<glm::vec2, 6>& streamA, int slotB,
                              const std::array<glm::vec2, 6>& streamB);
 

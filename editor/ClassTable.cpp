@@ -21,6 +21,7 @@
 #include "editor/RadioButtons.h"
 #include "editor/RadioList.h"
 #include "editor/Slider.h"
+#include "editor/SwatchPicker.h"
 #include "editor/TextField.h"
 #include "widgets/Project.h"
 #include "widgets/WorkSpace.h"
@@ -74,6 +75,7 @@ namespace Vantel
             RegisterClass<TextField>(TypeId::TextField);
             RegisterClass<Label>(TypeId::EditorLabel);
             RegisterClass<CheckBox>(TypeId::CheckBox);
+            RegisterClass<SwatchPicker>(TypeId::SwatchPicker);
             RegisterClass<SizeSlider>(TypeId::SizeSlider);
             RegisterClass<PaddingSlider>(TypeId::PaddingSlider);
             RegisterClass<OscAddressField>(TypeId::OscAddressField);

@@ -1,5 +1,6 @@
 #include "shell/AppBindings.h"
 
+#include "editor/PaletteEditorPanel.h"
 #include "editor/SystemMenu.h"
 #include "editor/WidgetPalette.h"
 #include "editor/WidgetProperties.h"
@@ -78,6 +79,7 @@ namespace Vantel
         InstallWidgetPalette();
         InstallWidgetProperties();
         InstallWorkSpaceSwitcher();
+        InstallPaletteEditorPanel(ToggleFullScreen);
         UserConfig::Instance()->Load();
         Midi::Get()->Reopen();
     }

@@ -14,7 +14,8 @@ namespace Vantel
 
     bool PaletteEditor::PaletteSwatch::HitTest(glm::vec2 point)
     {
-        return owner_ && owner_->IsVisible() && Widget::HitTest(point);
+        // A swatch fading out after its removal is disabled and takes nothing.
+        return owner_ && owner_->IsVisible() && IsEnabled() && Widget::HitTest(point);
     }
 
     void PaletteEditor::PaletteSwatch::OnWindowEvent(WindowEvent& event)

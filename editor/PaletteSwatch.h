@@ -23,7 +23,7 @@ namespace Vantel
         void SetColor(const Palette::Color& color) { color_ = color; }
         bool IsDragging() const { return dragging_; }
 
-        // Only while the editor is shown.
+        // Only while the editor is shown, and not once removed.
         bool HitTest(glm::vec2 point) override;
         void OnWindowEvent(WindowEvent& event) override;
         void OnTap(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state) override;

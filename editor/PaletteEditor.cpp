@@ -236,8 +236,10 @@ namespace Vantel
             // swatches are made again from the palette as it now stands.
             try
             {
-                if (palette)
-                    palette->ImportWithDialog();
+                // Imported colours are the project's: saved with it, so
+                // marked unsaved like every other palette change.
+                if (palette && palette->ImportWithDialog())
+                    palette->SetModified();
             }
             catch (const std::exception& e)
             {

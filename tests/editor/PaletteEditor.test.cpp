@@ -323,9 +323,11 @@ TEST_F(PaletteEditorTest, ImportAndExportGoThroughTheDialogsAndAFailedImportKeep
     VantelTest::WriteText(good, "[[1.0, 0.0, 0.0, 1.0], [0.0, 0.0, 1.0, 1.0]]\n");
     VantelTest::WriteText(bad, "[[1.0, 0.0, 0.0, 1.0], [\"x\"]]\n");
 
+    UserConfig::Instance()->unsaved = false;
     ui_.QueueDialog(Dialog::Open, good);
     TapAt(Centre(Editor().GetImportButton().GetScreenRect()));
     ASSERT_EQ(Colors().Count(), 2);
+    EXPECT_TRUE(UserConfig::Instance()->unsaved) << "the imported colours are saved with the project";
     EXPECT_EQ(Colors().GetColor(1), Palette::Color(0, 0, 1, 1));
     ASSERT_EQ(Editor().GetOrderedSwatches().size(), 2u) << "rebuilt from the imported colours";
     EXPECT_EQ(SwatchAt(1).GetColor(), Palette::Color(0, 0, 1, 1));

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QScreen>
 
 namespace Vantel
 {
@@ -24,10 +25,20 @@ namespace Vantel
     {
         if (!mainWindow_)
             return;
+        // The window manager normally does the sizing; without one (a kiosk
+        // display) nothing would, so the window is also sized here.
         if (IsFullscreen())
+        {
             mainWindow_->showNormal();
-        else
-            mainWindow_->showFullScreen();
+            if (normalGeometry_.isValid())
+                mainWindow_->setGeometry(normalGeometry_);
+            return;
+        }
+        normalGeometry_ = mainWindow_->geometry();
+        // Sized first: a resize of a full-screen window would leave that state.
+        if (const QScreen* screen = mainWindow_->screen())
+            mainWindow_->setGeometry(screen->geometry());
+        mainWindow_->showFullScreen();
     }
 
     bool QtWindow::IsFullscreen() const

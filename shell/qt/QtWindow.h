@@ -5,6 +5,7 @@
 #include "shell/Win.h"
 
 #include <QPointer>
+#include <QRect>
 
 class QMainWindow;
 
@@ -30,5 +31,7 @@ namespace Vantel
     private:
         QPointer<QMainWindow> mainWindow_;
         QPointer<GLWindow> view_;
+        // Where the window was before full screen, to go back to.
+        QRect normalGeometry_;
     };
 }

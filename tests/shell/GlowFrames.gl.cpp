@@ -3,43 +3,17 @@
 // black around it while glow is on, an unlit one does not, and with glow off
 // neither does, from the next frame on.
 
-#include "tests/controls/HeadlessProjectSupport.h"
-#include "tests/render/GlSupport.h"
+#include "tests/shell/GlFramesSupport.h"
 
 #include "render/BlurBuffer.h"
-#include "shell/FramePacer.h"
-#include "shell/FrameSubmit.h"
-#include "shell/SceneRenderer.h"
 
 namespace
 {
     using namespace Vantel;
 
-    class GlowFrames : public VantelTest::HeadlessProjectTest
+    class GlowFrames : public VantelTest::GlFramesTest
     {
     protected:
-        static constexpr int W = 480, H = 270;
-
-        void SetUp() override
-        {
-            HeadlessProjectTest::SetUp();
-            device = GlTest::StartDevice();
-            GetRenderContext().SetCommandQueue(device->newCommandQueue());
-            target = std::make_unique<gpu::OffscreenView>(device, W, H);
-            renderer = std::make_unique<SceneRenderer>(GetRenderContext(), *target);
-            window->SetViewSize({W, H}, {W, H});
-            app.renderer = renderer.get();
-        }
-
-        void TearDown() override
-        {
-            GlTest::ExpectNoGpuErrors(*device);
-            HeadlessProjectTest::TearDown();
-            renderer.reset();
-            target.reset();
-            SetGpuDevice(nullptr);
-        }
-
         // A project with a lit button at (40, 40)-(140, 120) and an unlit one
         // at (300, 40)-(400, 120), loaded from its file, past the splash.
         void OpenButtons()
@@ -57,25 +31,8 @@ namespace
             const std::string path = PathOf("buttons.plt");
             ASSERT_TRUE(SaveProjectFile(path));
             CloseProject();
-
-            StartUp();
-            CommandLine({path});
-            app.frame.splashStart = -100.0; // past the splash
+            OpenFile(path);
         }
-
-        gpu::Image Frame(const std::string& artifact)
-        {
-            now += 1.0;
-            SubmitFrame(app, GetRenderContext(), *target, pacer);
-            gpu::Image image = gpu::ReadPixels(*device, *target->texture());
-            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
-            return image;
-        }
-
-        std::shared_ptr<gpu::Device> device;
-        std::unique_ptr<gpu::OffscreenView> target;
-        std::unique_ptr<SceneRenderer> renderer;
-        FramePacer pacer;
     };
 
     TEST_F(GlowFrames, ALitButtonGlowsOnlyWhileGlowIsOn)

@@ -4,21 +4,23 @@
 
 namespace Vantel::Editable
 {
-    RgbaColor PaletteColor(const EditableWidget& widget, PropertyId indexProperty)
+    RgbaColor PaletteColor(const EditableWidget& widget, PropertyId indexProperty,
+                           const std::optional<RgbaColor>& unreadable)
     {
         Xli::Value v;
         int index = 0;
         if (widget.TryGetValue(indexProperty, v))
         {
             const std::optional<int> read = v.AsInt();
-            if (!read)
-                return RgbaColor();
-            index = *read;
+            if (read)
+                index = *read;
+            else if (unreadable)
+                return *unreadable;
         }
         Palette* palette = Palette::GetGlobal();
         if (!palette)
             return RgbaColor();
-        Palette::Color c = palette->GetColor(index);
+        Palette::Color c = Palette::ForDrawing(palette->GetColor(index));
         return RgbaColor(c.r, c.g, c.b, c.a);
     }
 

@@ -9,11 +9,16 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <optional>
+
 namespace Vantel::Editable
 {
-    // The palette colour at the index (clamped into the palette; white when
-    // there is no palette), white when the index cannot be read.
-    RgbaColor PaletteColor(const EditableWidget& widget, PropertyId indexProperty);
+    // The palette colour at the index (clamped into the palette, its
+    // components into 0..1; white when there is no palette). An absent index
+    // is 0; one that cannot be read gives `unreadable` when given, else
+    // palette colour 0 too.
+    RgbaColor PaletteColor(const EditableWidget& widget, PropertyId indexProperty,
+                           const std::optional<RgbaColor>& unreadable = std::nullopt);
 
     // "baseColor": PaletteColor of Property::Color with its alpha multiplied
     // by the widget's draw opacity.

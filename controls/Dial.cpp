@@ -129,7 +129,7 @@ namespace Vantel::Editable
             Xli::String text = GetValueText(GetValue());
             if (!text.empty())
             {
-                RgbaColor color = PaletteColor(*this, Property::FontColor);
+                RgbaColor color = PaletteColor(*this, Property::FontColor, RgbaColor()); // white when unreadable
                 color.a = GetDrawOpacity();
                 float w = r.Width(), h = r.Height();
                 float side = std::min(w, h);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Vantel
 {
@@ -19,12 +20,25 @@ namespace Vantel
             return global;
         }
 
-        float Component(const Xli::Value& v)
+        // Numbers and numeric text ("0.5") alike, kept as read: a component
+        // outside 0..1 survives a load and a save and is clamped where the
+        // colour is drawn. Only what a float cannot hold is brought into range.
+        bool ReadComponent(const Xli::Value& v, float& out)
         {
-            double d = v.ToDouble();
-            if (std::isnan(d))
-                return 0.0f;
-            return static_cast<float>(std::clamp(d, 0.0, 1.0));
+            if (!v.IsNumber() && !v.IsString())
+                return false;
+            double d;
+            try
+            {
+                d = v.ToDouble();
+            }
+            catch (const Xli::Exception&)
+            {
+                return false;
+            }
+            constexpr double Max = std::numeric_limits<float>::max();
+            out = std::isnan(d) ? 0.0f : static_cast<float>(std::clamp(d, -Max, Max));
+            return true;
         }
 
         std::vector<Palette::Color> ReadColors(const Xli::Value& node)
@@ -36,12 +50,13 @@ namespace Vantel
             for (int i = 0; i < node.Count(); ++i)
             {
                 const Xli::Value& c = node[i];
+                Palette::Color color;
                 bool ok = c.IsArray() && c.Count() >= 4;
                 for (int k = 0; ok && k < 4; ++k)
-                    ok = c[k].IsNumber();
+                    ok = ReadComponent(c[k], color[k]);
                 if (!ok)
                     XLI_THROW("Palette colour " + std::to_string(i) + " is not an array of four numbers");
-                colors.emplace_back(Component(c[0]), Component(c[1]), Component(c[2]), Component(c[3]));
+                colors.push_back(color);
             }
             return colors;
         }
@@ -73,6 +88,14 @@ namespace Vantel
         if (colors_.empty())
             return FallbackColor;
         return colors_[std::clamp(index, 0, Count() - 1)];
+    }
+
+    Palette::Color Palette::ForDrawing(const Color& color)
+    {
+        Color out;
+        for (int k = 0; k < 4; ++k)
+            out[k] = std::isnan(color[k]) ? 0.0f : std::clamp(color[k], 0.0f, 1.0f);
+        return out;
     }
 
     void Palette::Add(const Color& color) { colors_.push_back(color); }

@@ -32,8 +32,10 @@ namespace Vantel
         // current after a failed load puts its own palette back).
         void MakeGlobal();
 
-        // The colour at the index clamped into 0..count-1.
+        // The colour at the index clamped into 0..count-1, as stored.
         Color GetColor(int index) const;
+        // A colour as drawn: each component clamped into 0..1.
+        static Color ForDrawing(const Color& color);
         int Count() const { return static_cast<int>(colors_.size()); }
 
         void Add(const Color& color);
@@ -45,8 +47,8 @@ namespace Vantel
         Xli::Value Serialize() const override;
         // Replaces every colour by those of the array. The whole array is
         // checked first: an element that is not an array of at least four
-        // numbers throws and leaves the palette unchanged. Components are
-        // clamped into 0..1.
+        // numbers (or numeric text) throws and leaves the palette unchanged.
+        // Components are kept as read, also outside 0..1.
         void Deserialize(const Xli::Value& node) override;
 
         // Writes the palette file (atomically: a failed write keeps the old file).

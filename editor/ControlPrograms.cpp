@@ -16,7 +16,7 @@ namespace Vantel
         Palette* palette = Palette::GetGlobal();
         if (!palette)
             return RgbaColor();
-        Palette::Color c = palette->GetColor(0);
+        Palette::Color c = Palette::ForDrawing(palette->GetColor(0));
         return RgbaColor(c.r, c.g, c.b, c.a);
     }
 

@@ -214,7 +214,7 @@ namespace Vantel
         {
             haveIndex = false;
         }
-        t.color = (palette && haveIndex) ? palette->GetColor(colorIndex) : Palette::FallbackColor;
+        t.color = (palette && haveIndex) ? Palette::ForDrawing(palette->GetColor(colorIndex)) : Palette::FallbackColor;
         t.color.a = GetDrawOpacity();
 
         if (read(Property::AutoSize, false))

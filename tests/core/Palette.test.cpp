@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <unistd.h>
 
@@ -124,7 +125,8 @@ TEST_F(PaletteFiles, BadFilesAreRefusedWithoutChange)
         {"truncated", "[[1.0, 0.5, 0.2, 1.0], [0.3, 0.3"},
         {"object", "{\"type\": 2}"},
         {"three numbers", "[[1.0, 0.5, 0.2, 1.0], [0.3, 0.3, 0.3]]"},
-        {"text component", "[[1.0, 0.5, 0.2, 1.0], [0.3, \"0.3\", 0.3, 1.0]]"},
+        {"text component", "[[1.0, 0.5, 0.2, 1.0], [0.3, \"light\", 0.3, 1.0]]"},
+        {"array component", "[[1.0, 0.5, 0.2, 1.0], [0.3, [0.3], 0.3, 1.0]]"},
         {"bool component", "[[true, 0.5, 0.2, 1.0]]"},
         {"number element", "[[1.0, 0.5, 0.2, 1.0], 7]"},
     };
@@ -151,12 +153,30 @@ TEST_F(PaletteFiles, BadFilesAreRefusedWithoutChange)
     EXPECT_EQ(p.Count(), 5);
 }
 
-TEST_F(PaletteFiles, ComponentsAreClampedOnImport)
+TEST_F(PaletteFiles, ComponentsAreKeptAsReadAndClampedForDrawing)
 {
+    // Numbers and numeric text alike; beyond 0..1 through an import and an
+    // export; only what a float cannot hold is brought into its range.
     Palette p;
-    p.LoadFile(Write("wide.pal", "[[2.0, -1.0, 0.5, 1e9, 42]]"));
-    ASSERT_EQ(p.Count(), 1);
-    EXPECT_EQ(p.GetColor(0), Palette::Color(1.0f, 0.0f, 0.5f, 1.0f));
+    p.LoadFile(Write("wide.pal", "[[2.0, -1.0, \"0.5\", 1e9, 42], [1e300, \" -0.25\", 0.5, 1.0]]"));
+    ASSERT_EQ(p.Count(), 2);
+    EXPECT_EQ(p.GetColor(0), Palette::Color(2.0f, -1.0f, 0.5f, 1e9f));
+    EXPECT_EQ(p.GetColor(1).r, std::numeric_limits<float>::max());
+    std::string path = (dir / "again.pal").string();
+    p.SaveFile(path);
+    EXPECT_EQ(Xli::File::ReadAllText(path).substr(0, 44), "[[2.0, -1.0, 0.5, 1000000000.0], [3402823466");
+
+    struct Case
+    {
+        Palette::Color stored, drawn;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {{2.0f, -1.0f, 0.5f, 1e9f}, {1.0f, 0.0f, 0.5f, 1.0f}},
+        {{nan, inf, -inf, 0.25f}, {0.0f, 1.0f, 0.0f, 0.25f}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Palette::ForDrawing(c.stored), c.drawn);
 }
 
 TEST_F(PaletteFiles, FailedExportKeepsTheOldFile)

@@ -431,15 +431,16 @@ bool OscWidget::MapOutgoingValue(PropertyId id, Xli::Value& value)
         value = Xli::Value((h - l) * double(u) + l);
         return true;
     }
+    // Two states: off at 0, on at any other value, as the widget shows it.
+    // A note-on below full velocity stores a fraction and lights a button:
+    // it goes out as the ON value like a press.
     if (u == 0.0f)
         return hasLow && !isEmptyText(low) && ConvertOscValue(id, low, value);
-    if (u == 1.0f) {
-        if (hasHigh && !isEmptyText(high))
-            return ConvertOscValue(id, high, value);
-        if (SendsEmptyOnValue(id)) {
-            value = Xli::Value();
-            return true;
-        }
+    if (hasHigh && !isEmptyText(high))
+        return ConvertOscValue(id, high, value);
+    if (SendsEmptyOnValue(id)) {
+        value = Xli::Value();
+        return true;
     }
     return false;
 }

@@ -133,3 +133,50 @@ TEST_F(ProjectPlay, AButtonOfASavedProjectSendsOscAndMidiAndLightsOnOsc)
     EXPECT_EQ(FirstButton()->GetProperty(Property::Value).ToDouble(), 1.0);
     EXPECT_TRUE(ui_.Prompts().empty());
 }
+
+// Notes from a MIDI peer light PUSH 2 of the demonstration project (channel
+// 1, note 37) at any velocity, and each change goes on over OSC as the
+// button's ON and OFF values, the note-on as well as the note-off.
+TEST_F(ProjectPlay, NotesThatLightADemoButtonAreSentOnOverOsc)
+{
+    StartUp();
+    UserConfig* config = UserConfig::Instance();
+    config->network_address[0] = "127.0.0.1";
+    config->network_port[0] = osc.Port();
+    config->network_listen_port[0] = NetHelpers::FreePort();
+    Xli::String midiIn;
+    for (const MidiDevice& d : Midi::Get()->GetDevices(Midi::Input))
+        if (d.key.find(": " + peer.OutName() + " |||| ") != std::string::npos)
+            midiIn = d.key;
+    ASSERT_FALSE(midiIn.empty());
+    ASSERT_TRUE(Midi::Get()->Open(midiIn, Midi::Input));
+    ASSERT_TRUE(commands.LoadDefaultProject());
+    PassSplash();
+    Editable::Button* push2 = nullptr;
+    for (auto& child : Manager()->GetPage(0)->GetChildren())
+        if (child->GetProperty(Property::Name).ToString() == "BUTTON_2")
+            push2 = dynamic_cast<Editable::Button*>(child.Get());
+    ASSERT_NE(push2, nullptr);
+
+    for (uint8_t velocity : {64, 1, 127})
+    {
+        SCOPED_TRACE(int(velocity));
+        peer.Send({0x90, 37, velocity});
+        ASSERT_TRUE(NetHelpers::WaitFor([&] {
+            NextFrame();
+            return push2->GetProperty(Property::Value).ToDouble() > 0.0;
+        }));
+        std::optional<Message> on = Decode(osc.Receive(3000));
+        ASSERT_TRUE(on) << "the note-on that lit it";
+        EXPECT_EQ(on->address, "/demo/button/2");
+        EXPECT_EQ(on->value, 1.0);
+
+        peer.Send({0x80, 37, 0});
+        ASSERT_TRUE(FramesUntilValue(*push2, 0.0));
+        std::optional<Message> off = Decode(osc.Receive(3000));
+        ASSERT_TRUE(off);
+        EXPECT_EQ(off->address, "/demo/button/2");
+        EXPECT_EQ(off->value, 0.0);
+    }
+    Midi::Get()->Close(Midi::Input);
+}

@@ -392,7 +392,11 @@ TEST_F(OscWidgetTest, OutgoingValuesAreMappedByRangeOrToggleValues)
         {Xli::Value(""), Xli::Value(""), false, true, 1.0, "empty"},
         {Xli::Value(""), Xli::Value(""), false, false, 1.0, "nothing"},
         {Xli::Value(""), Xli::Value(""), false, true, 0.0, "nothing"},
-        {Xli::Value(int32_t(0)), Xli::Value(int32_t(1)), false, false, 0.5, "nothing"},
+        // Any value but 0 is on, as a note-on below full velocity lights a button.
+        {Xli::Value(int32_t(0)), Xli::Value(int32_t(1)), false, false, 0.5, "i:1"},
+        {Xli::Value(int32_t(0)), Xli::Value(int32_t(1)), false, false, 1.0 / 127.0, "i:1"},
+        {Xli::Value(int32_t(0)), Xli::Value(int32_t(1)), false, false, -0.25, "i:1"},
+        {Xli::Value(""), Xli::Value(""), false, true, 0.5, "empty"},
     };
     for (const Case& c : cases) {
         Toggle t;

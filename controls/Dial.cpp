@@ -85,6 +85,9 @@ namespace Vantel::Editable
             if (state.ContainsKey("horzDialMode") && state["horzDialMode"].ToBool() && state.ContainsKey("initVal") &&
                 state.ContainsKey("initPos"))
             {
+                // A dial without width (its bounds changed during the touch) has no scale to move by.
+                if (!(r.Width() > 0.0f))
+                    return;
                 float v = state["initVal"].ToFloat() + (position.x - state["initPos"][0].ToFloat()) / (0.75f * r.Width());
                 SetValueFromTouch(Clamp01(v));
                 return;

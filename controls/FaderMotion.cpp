@@ -22,18 +22,18 @@ namespace Vantel::Editable
     {
         // Kept in float on purpose: (int)(0.42f * 100.0f) is 42, while the
         // same product in double is 41.99... and truncates to 41.
+        // Only 1..99 is ever converted: a value from a file may be NaN or
+        // far beyond any int.
         float scaled = v * 100.0f;
-        int k = scaled >= 2147483520.0f ? 100 : static_cast<int>(scaled);
-        if (v == 1.0f || k >= 100)
+        if (v == 1.0f || scaled >= 100.0f)
             return "1.0";
-        if (k > 0)
-        {
-            std::string text = ".";
-            text += static_cast<char>('0' + k / 10);
-            text += static_cast<char>('0' + k % 10);
-            return text;
-        }
-        return ".00";
+        if (!(scaled >= 1.0f))
+            return ".00";
+        int k = static_cast<int>(scaled);
+        std::string text = ".";
+        text += static_cast<char>('0' + k / 10);
+        text += static_cast<char>('0' + k % 10);
+        return text;
     }
 
     float ClampFaderSpeed(float speed)

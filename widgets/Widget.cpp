@@ -9,6 +9,7 @@
 #include "widgets/RootWidget.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace Vantel
@@ -149,7 +150,12 @@ namespace Vantel
             return;
         child->listedIn_ = this;
         if (child->uiOrder_ == UnsetUiOrder)
-            child->uiOrder_ = children_.empty() ? 0 : children_.back()->uiOrder_ + 1;
+        {
+            // After the last child; a file's largest order is shared rather
+            // than overflowed, and the stable sort keeps the list order of ties.
+            const int last = children_.empty() ? -1 : children_.back()->uiOrder_;
+            child->uiOrder_ = last == std::numeric_limits<int>::max() ? last : last + 1;
+        }
         children_.push_back(child);
         ChildrenChanged.Invoke(children_);
         child->ParentChanged.Invoke(this);

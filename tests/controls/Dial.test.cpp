@@ -94,6 +94,21 @@ TEST_F(DialTest, CentreDragMovesByHorizontalDistance)
     }
 }
 
+TEST_F(DialTest, CentreDragOnADialThatLostItsWidthKeepsTheValue)
+{
+    // The bounds change under the touch (a file's or a remote's zero width):
+    // no scale to move by, so the value stays and stays a number.
+    dial->SetProperty(Property::Value, Xli::Value(0.2));
+    s.Down(250, 250);
+    s.Step();
+    dial->SetBounds(Rect(200, 200, 200, 300));
+    s.Move(280, 250);
+    s.Step();
+    EXPECT_EQ(Value(), 0.2);
+    s.Up(280, 250);
+    s.Step();
+}
+
 TEST_F(DialTest, HitAreasThroughTheRouting)
 {
     // The dead band between centre and ring, and the bottom gap, are not the dial's.

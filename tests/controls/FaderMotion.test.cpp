@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace Vantel::Editable;
@@ -35,6 +36,9 @@ TEST(FaderMotion, ValueTextTable)
         {1.0f, "1.0"}, {0.5f, ".50"},  {0.07f, ".07"},  {0.999f, ".99"}, {0.004f, ".00"},
         {0.42f, ".42"}, {0.29f, ".29"}, {-0.1f, ".00"}, {0.0f, ".00"},   {1.5f, "1.0"},
         {0.01f, ".01"}, {1e30f, "1.0"},
+        // Values a file can hold that no int can: never converted.
+        {-1e30f, ".00"}, {-std::numeric_limits<float>::infinity(), ".00"},
+        {std::numeric_limits<float>::infinity(), "1.0"}, {std::numeric_limits<float>::quiet_NaN(), ".00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FaderValueText(c.v), c.text) << c.v;

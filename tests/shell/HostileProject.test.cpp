@@ -2,11 +2,15 @@
 // real loader (file text, JSON reader, class registry with every class the
 // application registers) and must end in one of two ways: a clear failure
 // ("Load Failed") with the open project exactly as it was, or a loaded project
-// whose widgets have finite bounds and that saves and loads again.
+// whose widgets have finite bounds, that runs frames of the application
+// (drawn on the null device) and that saves and loads again. Built with the
+// sanitizer option, the same tables catch undefined arithmetic on file values.
 
 #include "controls/Button.h"
 #include "kit/Json.h"
-#include "tests/widgets/ProjectSupport.h"
+#include "render/Projection.h"
+#include "render/RenderContext.h"
+#include "tests/controls/HeadlessProjectSupport.h"
 #include "widgets/KeptWidget.h"
 #include "widgets/Pasteboard.h"
 
@@ -57,17 +61,22 @@ namespace
             {"overflowing token", [] { return Value("@huge@"); }},
             {"nan token", [] { return Value("@nan@"); }},
             {"non-UTF-8", [] { return Value(std::string_view("\xff\xfe\xc0\x80 \xed\xa0\x80")); }},
+            {"largest int", [] { return Value(2147483647); }},
+            {"huge float text", [] { return Value("-1e300"); }},
         };
     }
 
-    class HostileProjectTest : public ProjectTest
+    class HostileProjectTest : public HeadlessProjectTest
     {
     protected:
         void SetUp() override
         {
-            ProjectTest::SetUp();
-            // Every class the application registers at start-up.
-            RegisterClasses();
+            HeadlessProjectTest::SetUp();
+            // The application started headless, drawing its frames on the
+            // null device, past the splash; every class it registers.
+            DrawOnNullDevice();
+            StartUp();
+            app.frame.splashStart = -100.0;
             for (const SerializableObjectFactory* factory : FactoryRegistry::Instance().GetWidgetFactories())
                 widgetTypes_.push_back(factory->GetTypeId());
             ASSERT_GE(widgetTypes_.size(), 9u);
@@ -129,6 +138,8 @@ namespace
             CheckFinite(root, name, 0);
             root->Update(1.0);
             root->Update(2.0);
+            NextFrame();
+            NextFrame();
             const std::string saved = PathOf("resaved.plt");
             ASSERT_TRUE(SaveProjectFile(saved)) << name;
             Project* loaded = Project::GetCurrent();
@@ -145,6 +156,15 @@ namespace
                 << (w->GetParent() ? w->GetParent()->GetTypeId() : 0);
             for (auto& child : w->GetChildren())
                 CheckFinite(child.Get(), name, depth + 1);
+        }
+
+        // A page outside the project drawn as the scene draws its pages.
+        static void DrawPage(WorkSpace& page)
+        {
+            glm::mat4 viewProj;
+            GetProjection(viewProj, true);
+            page.Draw(GetRenderContext(), viewProj);
+            GetRenderContext().CommitRenderCommands();
         }
 
         static std::string Text(const Value& file)
@@ -210,6 +230,7 @@ TEST_F(HostileProjectTest, EveryWidgetSlotTakesEveryWrongKind)
                 CheckFinite(workspace.Get(), name, 0);
                 workspace->Update(1.0);
                 workspace->Update(3.0);
+                DrawPage(*workspace);
                 // What it saves reads again.
                 auto again = New<WorkSpace>();
                 EXPECT_NO_THROW(again->Deserialize(Xli::Json::Parse(Xli::Json::Write(workspace->Serialize())))) << name;
@@ -320,6 +341,7 @@ TEST_F(HostileProjectTest, DamagedProjectFilesTable)
         {"unknown ids on a page", edit([&](Value& f) { for (int t : {0, 4, 999, -7, 2147483647}) PageOne(f)["children"].Append(node(t)); })},
         {"page inside a container", edit([&](Value& f) { Value c = node(327); Value l = Value::MakeArray(); l.Append(node(300)); l.Append(node(3)); c.Set("children", l); PageOne(f)["children"].Append(c); })},
         {"containers nested deeply", edit([&](Value& f) { PageOne(f)["children"].Append(nested(30)); })},
+        {"largest order, then none", edit([&](Value& f) { Value n = node(324); n.Set("uiOrder", Value(2147483647)); PageOne(f)["children"].Append(n); PageOne(f)["children"].Append(node(324)); })},
         {"ten thousand widgets", edit([&](Value& f) { for (int i = 0; i < 10000; ++i) PageOne(f)["children"].Append(node(324)); })},
     };
     for (const Case& c : cases)

@@ -131,6 +131,9 @@ namespace Vantel
             }
             if (!app.frame.splashStart)
                 app.frame.splashStart = sinceStart;
+            // A click on the splash is not one on the page behind it, which
+            // the user has not seen yet: it would press what lies there.
+            InputState::DropPointerEvents();
         }
 
         // The global keys, handled on key-up (the modifiers are those held at

@@ -53,6 +53,14 @@ namespace Vantel
 
     std::size_t InputState::QueuedCount() { return Record().queue.size(); }
 
+    void InputState::DropPointerEvents()
+    {
+        std::erase_if(Record().queue, [](const WindowEvent& e) {
+            return e.type == WindowEventType::PointerDown || e.type == WindowEventType::PointerMove ||
+                   e.type == WindowEventType::PointerUp;
+        });
+    }
+
     void InputState::Reset()
     {
         ClearKeys();

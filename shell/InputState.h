@@ -31,6 +31,10 @@ namespace Vantel
 
         static std::size_t QueuedCount();
 
+        // Removes the queued pointer events (down, move, up), keeping the
+        // others in order.
+        static void DropPointerEvents();
+
         // Empties the queue and the key table.
         static void Reset();
     };

@@ -84,12 +84,18 @@ TEST_F(FrameRoutine, NormalFrameDrainsEndpointsThenMidiThenInputThenUpdates)
                         }));
 }
 
+// Keys pressed during the splash wait for the first normal frame; pointer
+// events made on the splash are dropped, since the page they would land on
+// has not been shown.
 TEST_F(FrameRoutine, InputDuringTheSplashWaitsForTheFirstNormalFrame)
 {
     FrameAt(2.0); // first frame: the five seconds count from here
     for (int i = 0; i < 3; ++i)
         GetHandler()->OnTouchDown(window.Get(), i + 1, 0, static_cast<float>(i), 0.0f);
+    GetHandler()->OnKeyDown(window.Get(), 'A', 0);
+    GetHandler()->OnTouchUp(window.Get(), 1, 0, 0.0f, 0.0f);
     FrameAt(4.0);
+    GetHandler()->OnTouchMove(window.Get(), 2, 0, 5.0f, 0.0f);
     FrameAt(6.999);
     EXPECT_TRUE(fake.Entries("osc").empty());
     EXPECT_TRUE(fake.Entries("midi").empty());
@@ -97,8 +103,7 @@ TEST_F(FrameRoutine, InputDuringTheSplashWaitsForTheFirstNormalFrame)
     EXPECT_TRUE(fake.Entries("update").empty());
 
     FrameAt(7.0);
-    EXPECT_EQ(fake.Entries("route"), (Log{"route event 3 key 0 at 0,0 p1", "route event 3 key 0 at 1,0 p2",
-                                          "route event 3 key 0 at 2,0 p3"}));
+    EXPECT_EQ(fake.Entries("route"), (Log{"route event 1 key 65 at 0,0 p0"}));
     EXPECT_EQ(fake.Entries("osc").size(), 5u);
 }
 

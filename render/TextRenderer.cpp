@@ -33,6 +33,12 @@ namespace Vantel
     GLFont* TextRenderer::GetBoldFont() const { return bold_.Get(); }
     GLFont* TextRenderer::GetIconFont() const { return icon_.Get(); }
 
+    void TextRenderer::LoadFonts()
+    {
+        for (const Resource<GLFont>* font : {&regular_, &regularSecond_, &icon_, &bold_})
+            font->Get();
+    }
+
     void TextRenderer::BuildGlyphAtlases()
     {
         for (const Resource<GLFont>* font : {&regular_, &regularSecond_, &icon_, &bold_})

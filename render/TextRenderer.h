@@ -80,6 +80,10 @@ namespace Vantel
 
         TextRenderer();
 
+        // Loads the regular, second regular, icon and bold fonts: their faces
+        // and glyph cache folders, so a cache folder that cannot be made is
+        // reported now. Their glyph sets come with BuildGlyphAtlases.
+        void LoadFonts();
         // The glyph sets of the regular, second regular, icon and bold fonts.
         void BuildGlyphAtlases();
         // BuildGlyphAtlases a step at a time (FontAtlas::BuildGlyphSetStep);

@@ -67,12 +67,15 @@ namespace Vantel
     void SubsystemServices::RegisterSerializableClasses()
     {
         // Glyphs are cached under the user data folder; a cache folder that
-        // cannot be made is reported and ends the run, as nothing could draw text.
-        // The text renderer itself is made on first use, once resources exist.
+        // cannot be made is reported and ends the run, as nothing could draw
+        // text. The text renderer and its fonts are made here, so that this
+        // happens before any project opens or endpoint connects (the pasteboard
+        // is there already: the in-process one, or the one the front end installed).
         FontAtlasCache::Instance().SetOptions({GetUserDataFolder(), [this](const Xli::String& title, const Xli::String& text) {
             MessageBox(GetMainWindow(), title, text, MessageBoxKind::Ok);
             Exit(-1);
         }});
+        TextRenderer::Instance().LoadFonts();
         RegisterClasses();
         InstallPanelManager();
         InstallSystemMenu();

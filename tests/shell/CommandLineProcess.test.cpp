@@ -139,3 +139,21 @@ TEST_F(CommandLineProcess, AnExistingProjectIsLoadedAndFurtherArgumentsIgnored)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"load " + project.string() + " errors", "presentation 0", "shutdown"}));
 }
+
+TEST_F(CommandLineProcess, AFontCacheThatCannotBeMadeIsReportedBeforeAnyProjectOpens)
+{
+    // A file where the glyph cache folder would go.
+    fs::create_directories(ConfigFile().parent_path());
+    std::ofstream(ConfigFile().parent_path() / "fontCache") << "in the way";
+    const fs::path project = dataHome_ / "show.plt";
+    std::ofstream(project) << "{}";
+    Result r = Run({project.string()});
+    EXPECT_EQ(r.status, 255);
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines.front().rfind("box Vantel Font Failure|Unable to generate fonts.", 0), 0u) << r.lines.front();
+    for (const std::string& line : r.lines)
+    {
+        EXPECT_NE(line.rfind("load ", 0), 0u) << "no project opens: " << line;
+        EXPECT_NE(line, "shutdown");
+    }
+}

@@ -57,6 +57,7 @@ namespace
 TEST_F(OscFlood, FramesKeepComingAndMemoryStaysBounded)
 {
     app.services.system = &system;
+    App::Init(app); // the resources the start-up's text renderer loads from
     StartUp();
     double t = PassSplash();
     FrameAt(t);

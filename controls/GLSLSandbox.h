@@ -28,6 +28,7 @@ namespace Vantel::Editable
         void SetProperty(PropertyId id, const Xli::Value& value, ChangeSource source = ChangeSource::Local) override;
         void Draw(RenderContext& context, const glm::mat4& viewProj) override;
         Shared<Settings> ExposeSettings() override;
+        const SharedAsset* GetHeldAsset() const override { return shader_.Get(); }
 
         SharedShader* GetShader() const { return shader_.Get(); }
 

@@ -17,7 +17,7 @@ namespace Vantel::Editable
     {
     public:
         static constexpr PropertyId File = Property::Value;
-        // Files this large or larger are not read.
+        // Files larger than this are not read.
         static constexpr uint64_t MaxFileSize = 1000000000;
         static constexpr const char* LoadFailedText = " IMAGE LOAD FAILED ";
 
@@ -34,6 +34,7 @@ namespace Vantel::Editable
         void SetBounds(const Rect& bounds) override;
         void Draw(RenderContext& context, const glm::mat4& viewProj) override;
         Shared<Settings> ExposeSettings() override;
+        const SharedAsset* GetHeldAsset() const override { return picture_.Get(); }
 
         // Shows the picture registered under the key, reading the file named
         // after the first "|" when the key is not registered. False when

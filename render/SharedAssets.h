@@ -109,10 +109,13 @@ namespace Vantel
 
         // Every registered asset that something besides the registry holds,
         // as a save writes them; counts are read without taking references.
-        void ForEachHeld(const std::function<void(const T&)>& visit) const
+        // `ignored` gives, per asset, holders that do not count (the widget
+        // palette's samples): an asset only they hold is left out.
+        void ForEachHeld(const std::function<void(const T&)>& visit,
+                         const std::function<int(const SharedAsset&)>& ignored = nullptr) const
         {
             for (const auto& [name, asset] : entries_)
-                if (asset->GetRefCount() != 1)
+                if (asset->GetRefCount() - 1 - (ignored ? ignored(*asset) : 0) > 0)
                     visit(*asset);
         }
 

@@ -16,6 +16,7 @@
 namespace Vantel
 {
     class ProgramInstance;
+    class SharedAsset;
     class WorkSpace;
     struct FileDialogOptions;
 
@@ -94,6 +95,8 @@ namespace Vantel
         virtual Shared<Settings> ExposeSettings();
         virtual bool IsResizable() const { return true; }
         virtual bool HasSingleOscAddressOption() const { return false; }
+        // The shared asset (picture, shader source) the widget holds, or none.
+        virtual const SharedAsset* GetHeldAsset() const { return nullptr; }
 
         // Row builders for subclasses.
         void ExposeFontSwatch(Settings& settings);

@@ -6,9 +6,12 @@
 #include "kit/Base64.h"
 #include "kit/Exception.h"
 #include "render/SharedAssets.h"
+#include "widgets/EditableWidget.h"
+#include "widgets/EditorHooks.h"
 #include "widgets/WorkSpaceManager.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace Vantel
 {
@@ -27,12 +30,32 @@ namespace Vantel
             return factory;
         }
 
-        // Key -> Base64 of the bytes, for every asset that a widget holds.
+        // How many of the widget palette's samples hold each asset: a sample
+        // alone does not make the project carry its default picture.
+        using SampleHolds = std::unordered_map<const SharedAsset*, int>;
+
+        void CountSampleHolds(const Widget& widget, SampleHolds& holds)
+        {
+            if (EditorHooks::IsPaletteSample(&widget))
+                if (auto* editable = dynamic_cast<const EditableWidget*>(&widget))
+                    if (const SharedAsset* asset = editable->GetHeldAsset())
+                        ++holds[asset];
+            for (const Shared<Widget>& child : widget.GetChildren())
+                CountSampleHolds(*child, holds);
+        }
+
+        // Key -> Base64 of the bytes, for every asset that a widget other
+        // than a palette sample holds.
         template <typename T>
-        Xli::Value WriteAssets(const SharedAssetRegistry<T>& registry)
+        Xli::Value WriteAssets(const SharedAssetRegistry<T>& registry, const SampleHolds& samples)
         {
             Xli::Value assets = Xli::Value::MakeObject();
-            registry.ForEachHeld([&](const T& asset) { assets.Set(asset.GetName(), Xli::Base64Encode(asset.GetBytes())); });
+            registry.ForEachHeld(
+                [&](const T& asset) { assets.Set(asset.GetName(), Xli::Base64Encode(asset.GetBytes())); },
+                [&](const SharedAsset& asset) {
+                    auto it = samples.find(&asset);
+                    return it == samples.end() ? 0 : it->second;
+                });
             return assets;
         }
 
@@ -236,8 +259,10 @@ namespace Vantel
         for (float c : {b.x0, b.y0, b.x1, b.y1})
             bounds.Append(Xli::Value(static_cast<double>(c)));
         node.Set("rootBounds", bounds);
-        node.Set("sharedTextures", WriteAssets(SharedTextures()));
-        node.Set("sharedShaders", WriteAssets(SharedShaders()));
+        SampleHolds samples;
+        CountSampleHolds(*root_, samples);
+        node.Set("sharedTextures", WriteAssets(SharedTextures(), samples));
+        node.Set("sharedShaders", WriteAssets(SharedShaders(), samples));
         return node;
     }
 

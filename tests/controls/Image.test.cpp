@@ -9,10 +9,12 @@
 #include "controls/GLSLSandbox.h"
 #include "controls/Image.h"
 #include "kit/Bitmap.h"
+#include "widgets/EditorHooks.h"
 #include "tests/widgets/ProjectSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -193,6 +195,34 @@ TEST_F(ImageWidget, TheProjectFileCarriesThePictureAndACopySharesIt)
     // Saved again, it still carries the picture.
     ASSERT_TRUE(SaveProjectFile(path));
     EXPECT_EQ(Xli::Json::Parse(VantelTest::ReadText(path))["sharedTextures"].Count(), 1);
+}
+
+TEST_F(ImageWidget, APictureOnlyThePalettesSampleShowsIsNotSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(StartNewProject());
+    // The widget palette's sample shows the default picture, from the data
+    // folder as the application finds it.
+    ASSERT_EQ(setenv("VANTEL_DATA_DIR", VANTEL_DATA_DIR, 1), 0);
+    auto sample = New<Image>();
+    unsetenv("VANTEL_DATA_DIR");
+    ASSERT_TRUE(sample->HasPicture());
+    Project::GetCurrent()->GetRoot()->AddChild(sample);
+    EditorHooks::Get().isPaletteSample = [&](const Widget* w) { return w == sample.Get(); };
+    const std::string path = PathOf("no-pictures.plt");
+    ASSERT_TRUE(SaveProjectFile(path));
+    const Xli::Value empty = Xli::Json::Parse(VantelTest::ReadText(path));
+    EXPECT_TRUE(empty["sharedTextures"].IsObject());
+    EXPECT_EQ(empty["sharedTextures"].Count(), 0) << "a project without images carries none";
+
+    // A widget dropped from the palette is a copy of the sample: now it is saved.
+    Shared<Widget> dropped = SharedCast<Widget>(CreateFromJson(sample->Serialize()));
+    ASSERT_NE(dropped, nullptr);
+    Manager()->GetPage(0)->AddChild(dropped);
+    ASSERT_TRUE(SaveProjectFile(path));
+    const Xli::Value one = Xli::Json::Parse(VantelTest::ReadText(path));
+    EXPECT_EQ(one["sharedTextures"].Count(), 1);
+    EXPECT_TRUE(one["sharedTextures"].Get(sample->GetProperty(Image::File).GetString()).IsString());
+    EditorHooks::Get() = EditorHooks();
 }
 
 TEST_F(ImageWidget, ShaderViewsKeepTheirKeysAndTheShadersTheProjectCarries)

@@ -18,7 +18,34 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <fstream>
+
+// The largest single request this program makes of operator new, so a test
+// can see that a refused file or picture never asked for a big buffer (a
+// buffer sized from a file's length or an image header's claim). The
+// sanitizer builds also catch requests through malloc.
+namespace
+{
+    std::atomic<size_t> largestRequest{0};
+}
+
+void* operator new(size_t size)
+{
+    size_t seen = largestRequest.load(std::memory_order_relaxed);
+    while (size > seen && !largestRequest.compare_exchange_weak(seen, size, std::memory_order_relaxed))
+    {
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+// Out of line, so the compiler never pairs an inlined free with a new.
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 using namespace ControlsTest;
 using Vantel::Editable::GLSLSandbox;
@@ -134,7 +161,9 @@ TEST_F(ImageWidget, FilesThatMayNotOrCannotBeReadKeepThePictureAndBadPicturesDro
         image->SetProperty(Image::File, Xli::Value(picture.string()));
         SharedTexture* before = image->GetPicture();
         ASSERT_NE(before, nullptr);
+        largestRequest = 0;
         image->SetProperty(Image::File, Xli::Value(c.file));
+        EXPECT_LT(largestRequest.load(), size_t(16) << 20) << c.why << ": no big buffer was asked for";
         EXPECT_EQ(image->HasPicture(), c.keepsPicture) << c.why;
         if (c.keepsPicture)
         {

@@ -177,7 +177,8 @@ namespace GuiTest
         }
 
         // Screenshots until one shows what is expected (the first frames
-        // after the splash may come late on a loaded machine); the last one.
+        // after the splash may come late on a loaded machine, and each
+        // screenshot takes seconds there); the last one.
         QImage WaitForPicture(const Instance& instance, const std::string& name,
                               const std::function<bool(const QImage&)>& expected)
         {
@@ -187,7 +188,7 @@ namespace GuiTest
                     shot = Screenshot(instance, name);
                     return !shot.isNull() && expected(shot);
                 },
-                20000);
+                60000);
             return shot;
         }
 

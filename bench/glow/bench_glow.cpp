@@ -10,6 +10,9 @@
 // The scene is 96 bordered boxes (48 lit, 48 unlit) over the whole screen.
 // GlowOn minus GlowOff is the blur and the composite's second texture;
 // GlowOff minus StraightToScreen is the second target and the copy.
+// "process_cpu_ms" is the CPU time of every thread per frame (the software
+// rasteriser's workers included): on a loaded machine the wall time mostly
+// measures the wait for free cores, the CPU time what a frame costs.
 
 #include "core/UserConfig.h"
 #include "platform/gpu/Factory.h"
@@ -18,6 +21,7 @@
 #include "render/ProgramInstance.h"
 #include "render/Projection.h"
 #include "render/RenderContext.h"
+#include "tests/gpu/ProcessCpuSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -116,8 +120,10 @@ namespace
         UserConfig::Instance()->glow = glow;
         frame.Draw(useBuffers); // programs and pipelines built outside the timing
         state.SetLabel(frame.device->name() + " " + std::to_string(Width) + "x" + std::to_string(Height));
+        bench::ProcessCpu cpu;
         for (auto _ : state)
             frame.Draw(useBuffers);
+        cpu.Report(state);
         state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     }
 
@@ -129,6 +135,7 @@ namespace
     void BM_Step_ScenePass(benchmark::State& state)
     {
         GlowFrame& frame = Frame();
+        bench::ProcessCpu cpu;
         for (auto _ : state)
         {
             GetBlurBuffer()->BeginScene(frame.context);
@@ -136,27 +143,32 @@ namespace
             GetBlurBuffer()->GetSceneFramebuffer().Unbind(frame.context);
             frame.Finish(false);
         }
+        cpu.Report(state);
     }
     void BM_Step_Blur(benchmark::State& state)
     {
         GlowFrame& frame = Frame();
         UserConfig::Instance()->glow = true;
+        bench::ProcessCpu cpu;
         for (auto _ : state)
         {
             GetBlurBuffer()->Blur(frame.context);
             frame.Finish(false);
         }
+        cpu.Report(state);
     }
     void RunComposite(benchmark::State& state, bool glow)
     {
         GlowFrame& frame = Frame();
         UserConfig::Instance()->glow = glow;
+        bench::ProcessCpu cpu;
         for (auto _ : state)
         {
             BeginScreenPass("Panels and Overlay", *frame.view, frame.context, Width, Height);
             GetBlurBuffer()->Composite(frame.context);
             frame.Finish(true);
         }
+        cpu.Report(state);
     }
     void BM_Step_CompositeGlowOn(benchmark::State& state) { RunComposite(state, true); }
     void BM_Step_CopyGlowOff(benchmark::State& state) { RunComposite(state, false); }

@@ -20,18 +20,23 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
-#include <new>
 #include <fstream>
+#include <new>
 
 // The largest single request this program makes of operator new, so a test
 // can see that a refused file or picture never asked for a big buffer (a
-// buffer sized from a file's length or an image header's claim). The
-// sanitizer builds also catch requests through malloc.
+// buffer sized from a file's length or an image header's claim). Under
+// AddressSanitizer, which brings its own operator new, the sanitizer itself
+// refuses any request over 64 MB, through malloc too, and the count stays 0
+// (as under ThreadSanitizer, which checks nothing of the kind).
 namespace
 {
     std::atomic<size_t> largestRequest{0};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=64"; }
+#elif !defined(__SANITIZE_THREAD__)
 void* operator new(size_t size)
 {
     size_t seen = largestRequest.load(std::memory_order_relaxed);
@@ -46,6 +51,7 @@ void* operator new(size_t size)
 // Out of line, so the compiler never pairs an inlined free with a new.
 __attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
 __attribute__((noinline)) void operator delete(void* p, size_t) noexcept { std::free(p); }
+#endif
 
 using namespace ControlsTest;
 using Vantel::Editable::GLSLSandbox;

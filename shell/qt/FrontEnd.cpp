@@ -91,6 +91,11 @@ namespace Vantel
         App::RegisterSerializableClasses(app_);
         started_ = true;
         App::ParseCommandLine(args, app_);
+        // Files opened from the desktop from now on come here.
+        instance_ = std::make_unique<SingleInstance>([this](const std::string& path) {
+            if (mainWindow_)
+                mainWindow_->OpenFile(path);
+        });
 
         view_->SetFrameCallback([this] { Frame(); });
         view_->requestActivate();

@@ -12,6 +12,7 @@
 #include "shell/AppProjectScene.h"
 #include "shell/qt/QtPasteboard.h"
 #include "shell/qt/QtPlatformUi.h"
+#include "shell/qt/SingleInstance.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -68,6 +69,7 @@ namespace Vantel
         ProjectScene scene_;
         QtPlatformUi ui_;
         std::unique_ptr<QtPasteboard> pasteboard_;
+        std::unique_ptr<SingleInstance> instance_;
 
         QPointer<GLWindow> view_;
         std::unique_ptr<MainWindow> mainWindow_;

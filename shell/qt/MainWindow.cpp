@@ -93,10 +93,16 @@ namespace Vantel
         {
             const QString text = QString::fromStdString(path);
             QAction* action = recentMenu_->addAction(text);
-            connect(action, &QAction::triggered, this,
-                    [this, path] { Run([path](WinEventHandler& h) { h.OnOpenFile(path); }, true); });
+            connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
         }
         recentMenu_->setEnabled(!paths.empty());
+    }
+
+    void MainWindow::OpenFile(const std::string& path)
+    {
+        raise();
+        activateWindow();
+        Run([path](WinEventHandler& h) { h.OnOpenFile(path); }, true);
     }
 
     void MainWindow::Run(std::function<void(WinEventHandler&)> command, bool clearKeys)

@@ -39,6 +39,9 @@ namespace Vantel
 
         // Rebuilds "Open Recent" from the list (newest first).
         void SetRecentDocuments(const std::vector<std::string>& paths);
+        // Opens the file as a recent document is opened (with the question
+        // about unsaved work) and brings the window to the front.
+        void OpenFile(const std::string& path);
 
         // False once the close confirmation allowed closing.
         bool IsClosing() const { return closing_; }

@@ -2,6 +2,7 @@
 
 #include "platform/os/Platform.h"
 #include "shell/qt/FrontEnd.h"
+#include "shell/qt/SingleInstance.h"
 
 #include <QApplication>
 #include <QSurfaceFormat>
@@ -29,6 +30,11 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("vantel"));
     // Numbers in files and captions never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
+
+    // A project file opened while Vantel runs (for this user's settings)
+    // opens in the running application, not in a second one on the same ports.
+    if (!args.empty() && !args[0].empty() && args[0][0] != '-' && Vantel::SingleInstance::HandOver(args[0]))
+        return 0;
 
     Vantel::FrontEnd frontEnd;
     if (!frontEnd.Start(args))

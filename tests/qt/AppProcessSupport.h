@@ -103,15 +103,7 @@ namespace GuiTest
             const fs::path data = root_ / name;
             WriteConfig(data, sendPort, listenPort, glowSetting);
             auto process = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("XDG_DATA_HOME", QString::fromStdString(data.string()));
-            env.insert("HOME", QString::fromStdString((root_ / "home").string()));
-            env.insert("QT_QPA_PLATFORM", "xcb");
-            env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
-            env.insert("VANTEL_DATA_DIR", VANTEL_DATA_DIR);
-            for (const QString& entry : extraEnvironment)
-                env.insert(entry.section('=', 0, 0), entry.section('=', 1));
-            process->setProcessEnvironment(env);
+            process->setProcessEnvironment(Environment(data, extraEnvironment));
             process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process->start(program, {QString::fromStdString(project.string())});
             EXPECT_TRUE(process->waitForStarted(10000));
@@ -145,6 +137,40 @@ namespace GuiTest
             // The splash screen lasts five seconds from the first frame.
             Pump(6500);
             return instance;
+        }
+
+        // The application's environment with its own data folder.
+        QProcessEnvironment Environment(const fs::path& data, const QStringList& extraEnvironment = {}) const
+        {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_DATA_HOME", QString::fromStdString(data.string()));
+            env.insert("HOME", QString::fromStdString((root_ / "home").string()));
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+            env.insert("VANTEL_DATA_DIR", VANTEL_DATA_DIR);
+            for (const QString& entry : extraEnvironment)
+                env.insert(entry.section('=', 0, 0), entry.section('=', 1));
+            return env;
+        }
+
+        // Runs the application on the project with the data folder of `name`
+        // until it ends by itself (at most 30 s); its exit code, -1 when it
+        // did not end or crashed.
+        int RunToEnd(const std::string& name, const fs::path& project)
+        {
+            QProcess process;
+            process.setProcessEnvironment(Environment(root_ / name));
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process.start(VANTEL_APP, {QString::fromStdString(project.string())});
+            if (!process.waitForStarted(10000))
+                return -1;
+            if (!WaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
+            {
+                process.kill();
+                process.waitForFinished(5000);
+                return -1;
+            }
+            return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         }
 
         QImage Screenshot(const Instance& instance, const std::string& name)

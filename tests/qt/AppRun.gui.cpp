@@ -179,6 +179,17 @@ namespace
         EXPECT_LT(qGray(shot.pixel(box.right() + 40, box.bottom() + 40)), 10);
     }
 
+    // A file opened from the desktop while the application runs on the same
+    // settings opens in it: the second start hands it over and ends at once.
+    TEST_F(AppRun, AFileOpenedWhileRunningOpensInTheRunningApplication)
+    {
+        Instance first = Start("single", emptyProject_);
+        ASSERT_EQ(first.process->state(), QProcess::Running);
+        EXPECT_EQ(RunToEnd("single", buttonProject_), 0);
+        EXPECT_FALSE(FindButton(first, "qt-app-single.png").isEmpty()) << "the file opened in the running application";
+        EXPECT_EQ(first.process->state(), QProcess::Running);
+    }
+
     TEST_F(AppRun, ALitButtonHasAHaloOnlyWhileGlowIsOnInTheSettings)
     {
         for (const bool glow : {true, false})

@@ -15,16 +15,21 @@ namespace Vantel::Editable
     namespace
     {
         // Shared by every container, button, piano key and button cell;
-        // created on the first draw and kept for the rest of the run.
+        // created on the first draw and kept for the rest of the run. The
+        // shaders give each pixel its level (border, dim or lit body) as
+        // alpha: the blending programs mix that over what lies below; the
+        // non-blending ones (piano keys, black over white) replace it by the
+        // colour at that level (source alpha, zero), so keys keep their
+        // borders and light when pressed.
         struct ContainerPrograms
         {
             ProgramInstance blending{"Editable::Container - Blending", BlendMode::Alpha(),
                                      Resource<GLProgram>("button")};
             ProgramInstance blendingRounded{"Editable::Container - Blending, Rounded", BlendMode::Alpha(),
                                             Resource<GLProgram>("button.vert", "rbutton.frag")};
-            ProgramInstance plain{"Editable::Container - NonBlending", BlendMode::Disabled(4, 5),
+            ProgramInstance plain{"Editable::Container - NonBlending", BlendMode::Enabled(4, 0),
                                   Resource<GLProgram>("button")};
-            ProgramInstance plainRounded{"Editable::Container - NonBlending, Rounded", BlendMode::Disabled(4, 5),
+            ProgramInstance plainRounded{"Editable::Container - NonBlending, Rounded", BlendMode::Enabled(4, 0),
                                          Resource<GLProgram>("button.vert", "rbutton.frag")};
 
             ProgramInstance& Choose(bool rounded, bool blend)

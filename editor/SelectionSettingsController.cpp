@@ -13,6 +13,14 @@ namespace Vantel
     {
         using ValueRecord = std::vector<std::pair<Xli::String, Xli::Value>>;
 
+        // The value of the row's property itself: a row may name a value
+        // channel or an endpoint (OSC SOCKET B), which the store's read by
+        // kind would take as channel 0.
+        Xli::Value Read(const Widget& widget, PropertyId property)
+        {
+            return widget.GetProperty(property, Property::ChannelOf(property));
+        }
+
         // Sets the recorded values on the workspace's direct children with
         // those GUIDs, selects them, and returns their values from before.
         ValueRecord Apply(WorkSpace& workspace, PropertyId property, const ValueRecord& record)
@@ -23,7 +31,7 @@ namespace Vantel
                 for (const Shared<Widget>& child : WidgetList(workspace.GetChildren()))
                     if (WorkSpace::GuidOf(*child) == guid)
                     {
-                        before.emplace_back(guid, child->GetProperty(property));
+                        before.emplace_back(guid, Read(*child, property));
                         child->SetProperty(property, value, ChangeSource::Local);
                         found.push_back(child);
                     }
@@ -96,9 +104,9 @@ namespace Vantel
         const WidgetList selection = Selection();
         if (selection.empty())
             return Xli::Value(int32_t(0));
-        const Xli::Value first = selection.front()->GetProperty(property);
+        const Xli::Value first = Read(*selection.front(), property);
         for (size_t i = 1; i < selection.size(); ++i)
-            if (!(first == selection[i]->GetProperty(property)))
+            if (!(first == Read(*selection[i], property)))
             {
                 if (differs)
                     *differs = true;
@@ -114,7 +122,7 @@ namespace Vantel
             return;
         ValueRecord record;
         for (const Shared<Widget>& widget : selection)
-            record.emplace_back(WorkSpace::GuidOf(*widget), widget->GetProperty(property));
+            record.emplace_back(WorkSpace::GuidOf(*widget), Read(*widget, property));
         workspace_->GetUndoHistory().PushAction(MakeUndo(property, std::move(record)));
         for (const Shared<Widget>& widget : selection)
             widget->SetProperty(property, value, ChangeSource::User);

@@ -8,6 +8,7 @@
 // MIDI settings are bound to nothing: only the cells send and receive.
 
 #include "controls/Button.h"
+#include "controls/CountRow.h"
 #include "controls/MatrixLayout.h"
 #include "controls/PartSettings.h"
 #include "controls/PropertyRead.h"
@@ -231,16 +232,18 @@ namespace Vantel::Editable
         {
             Shared<Settings> settings = T::ExposeSettings();
             Settings& s = *settings;
-            Settings::AddDynamicLabel(*Settings::AddSizeSlider(*Settings::AddLabel(s, "COLUMNS"), Property::Columns),
-                                      Property::Columns);
-            Settings::AddDynamicLabel(*Settings::AddSizeSlider(*Settings::AddLabel(s, "ROWS"), Property::Rows),
-                                      Property::Rows);
+            AddCountRow(s, "COLUMNS", TypeId::SizeSlider, Property::Columns, columnControls_);
+            AddCountRow(s, "ROWS", TypeId::SizeSlider, Property::Rows, rowControls_);
             Settings::AddPaddingSlider(*Settings::AddLabel(s, "PADDING"), Property::Padding);
             return settings;
         }
 
         virtual void OnCellChanged(EventSender, const Xli::Value&) {}
         virtual MatrixAddressMode GetAddressMode() const { return MatrixAddressMode::PerCell; }
+
+        // The COLUMNS and ROWS controls of the last settings rows built.
+        const CountControls& GetColumnControls() const { return columnControls_; }
+        const CountControls& GetRowControls() const { return rowControls_; }
 
         int ColumnCount() const { return columns_; }
         int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -388,6 +391,8 @@ namespace Vantel::Editable
         }
 
         std::vector<std::vector<Shared<Cell>>> rows_;
+        CountControls columnControls_;
+        CountControls rowControls_;
         int columns_ = 0;
     };
 

@@ -260,8 +260,7 @@ namespace Vantel::Editable
         Shared<Settings> channel = Settings::AddMidiChFieldCombined(*Settings::AddLabel(s, "MIDI CH"), Property::MidiCh);
         Settings::AddMidiCCFieldCombined(*Settings::AddLabel(*channel, "MIDI CC"), Property::MidiCC);
         Settings::AddMidiNoteFieldCombined(*Settings::AddLabel(*channel, "MIDI NOTE"), Property::MidiNote);
-        Shared<Settings> keys = Settings::AddPianoSizeSlider(*Settings::AddLabel(s, "KEYS"), Property::Columns);
-        Settings::AddDynamicLabel(*keys, Property::Columns);
+        AddCountRow(s, "KEYS", TypeId::PianoSizeSlider, Property::Columns, keyCountControls_);
         return settings;
     }
 }

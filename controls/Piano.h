@@ -8,6 +8,7 @@
 
 #include "controls/Button.h"
 #include "controls/Container.h"
+#include "controls/CountRow.h"
 
 #include <vector>
 
@@ -54,6 +55,8 @@ namespace Vantel::Editable
         const std::vector<Shared<PianoKey>>& GetBlackKeys() const { return black_; }
         // The keys in chromatic order from the first C.
         std::vector<PianoKey*> GetKeysInOrder() const;
+        // The KEYS controls of the last settings rows built.
+        const CountControls& GetKeyCountControls() const { return keyCountControls_; }
 
     private:
         void OnKeyChanged(EventSender, const Xli::Value&) {}
@@ -68,5 +71,6 @@ namespace Vantel::Editable
 
         std::vector<Shared<PianoKey>> white_, black_;
         int whiteCount_ = 0;
+        CountControls keyCountControls_;
     };
 }

@@ -6,6 +6,16 @@ namespace Vantel
 
     Controller::Controller(Widget* parent, glm::vec2 position, glm::vec2 size) : Widget(parent, position, size) {}
 
+    void Controller::Follow(Widget& other)
+    {
+        auto* source = dynamic_cast<Controller*>(&other);
+        if (!source || source == this)
+            return;
+        Shared<Controller> self(this);
+        source->ValueChanged.Subscribe(FuncL<const Xli::Value&>(
+            this, 0, [self](EventSender, const Xli::Value& value) { self->SetValue(value, true); }));
+    }
+
     void Controller::SetValue(const Xli::Value& value, bool notify)
     {
         if (!value_.IsUndefined() && value_.GetType() == value.GetType() && value_ == value)

@@ -8,12 +8,13 @@
 
 #include "kit/Value.h"
 #include "messaging/EventList.h"
+#include "widgets/EditableWidget.h"
 #include "widgets/Event.h"
 #include "widgets/Widget.h"
 
 namespace Vantel
 {
-    class Controller : public Widget
+    class Controller : public Widget, public FollowingControl
     {
     public:
         // No parent, at (0, 0), 100 x 30.
@@ -31,6 +32,10 @@ namespace Vantel
 
         // Whether an Event listener's sender is this control's Event.
         bool IsSender(EventSender sender) const { return sender == ValueChanged.GetSender(); }
+
+        // Sets each value the other control (a Controller) announces, with
+        // notification; the other control's Event holds this one.
+        void Follow(Widget& other) override;
 
         bool GetValuesDiffer() const { return valuesDiffer_; }
         void SetValuesDiffer(bool differ) { valuesDiffer_ = differ; }

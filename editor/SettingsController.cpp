@@ -28,6 +28,12 @@ namespace Vantel
     {
     }
 
+    SettingsController::~SettingsController()
+    {
+        for (const auto& [property, control] : controls_)
+            control->ValueChanged.Unsubscribe(MakeFunc(this, &SettingsController::OnControlChanged));
+    }
+
     void SettingsController::Build(const Shared<Settings>& root)
     {
         if (!root)

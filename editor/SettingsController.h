@@ -20,6 +20,9 @@ namespace Vantel
 
         // At (x, y), width wide and 0 high.
         SettingsController(Widget* parent, float x, float y, float width);
+        // Leaves its controls' Events: a control a widget keeps (a count
+        // slider) can outlive the panel.
+        ~SettingsController() override;
 
         // Copies the root row, lays its controls out and takes their height.
         void Build(const Shared<Settings>& root);

@@ -56,6 +56,16 @@ namespace Vantel
         virtual FileDialogOptions& GetDialogOptions() = 0;
     };
 
+    // Editor controls that can show another control's value as it changes
+    // (a count label beside its slider).
+    class FollowingControl
+    {
+    public:
+        virtual ~FollowingControl() = default;
+        // From now on each value the other control announces is set here too.
+        virtual void Follow(Widget& other) = 0;
+    };
+
     class EditableWidget : public OscWidget
     {
     public:

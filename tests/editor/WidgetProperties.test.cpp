@@ -8,9 +8,12 @@
 
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "controls/Matrix.h"
+#include "controls/Piano.h"
 #include "controls/NDI.h"
 #include "controls/NDISource.h"
 #include "controls/Slider.h"
+#include "editor/CheckBox.h"
 #include "editor/Label.h"
 #include "editor/RadioList.h"
 #include "editor/SelectionSettingsController.h"
@@ -373,4 +376,89 @@ TEST_F(PropertiesTest, RadioListAndTextFieldRowsWorkInTheRealPanel)
     name->EndEdit();
     ASSERT_NE(video->GetSource(), nullptr);
     EXPECT_EQ(video->GetSource()->GetName(), "STUDIO (CAM 2)");
+}
+
+TEST_F(PropertiesTest, CountSlidersAreKeptByTheirWidgetAndTheirLabelsFollowThem)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Shared<EditableWidget>()> make;
+        PropertyId property;
+        std::function<const Editable::CountControls&(EditableWidget&)> kept;
+        int atRightEnd;
+    };
+    const Case cases[] = {
+        {"KEYS", [] { return Shared<EditableWidget>(New<Editable::Piano>()); }, Property::Columns,
+         [](EditableWidget& w) -> const Editable::CountControls& {
+             return static_cast<Editable::Piano&>(w).GetKeyCountControls();
+         },
+         42},
+        {"COLUMNS", [] { return Shared<EditableWidget>(New<Editable::MatrixOfSliders>()); }, Property::Columns,
+         [](EditableWidget& w) -> const Editable::CountControls& {
+             return static_cast<Editable::MatrixOfSliders&>(w).GetColumnControls();
+         },
+         32},
+        {"ROWS", [] { return Shared<EditableWidget>(New<Editable::MatrixOfButtons>()); }, Property::Rows,
+         [](EditableWidget& w) -> const Editable::CountControls& {
+             return static_cast<Editable::MatrixOfButtons&>(w).GetRowControls();
+         },
+         32},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Shared<EditableWidget> widget = c.make();
+        widget->SetParent(&Page());
+        Page().AddChild(widget);
+        Page().SelectOnly(widget);
+        Settle();
+        const Editable::CountControls& kept = c.kept(*widget);
+        auto* slider = dynamic_cast<Controller*>(kept.slider.Get());
+        auto* label = dynamic_cast<Label*>(kept.label.Get());
+        ASSERT_NE(slider, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(slider, Panel().GetController()->FindControl(c.property)) << "the panel's own slider";
+        EXPECT_EQ(label->GetParent(), Panel().GetController());
+        EXPECT_EQ(label->GetText(), widget->GetProperty(c.property).ToString());
+        const int undoBefore = Page().GetUndoHistory().GetUndoCount();
+
+        const Rect r = slider->GetScreenRect();
+        Tap(r.x1 - 3, (r.y0 + r.y1) / 2); // the right end: the largest count
+        Step();
+        EXPECT_EQ(widget->GetProperty(c.property).ToInt(), c.atRightEnd);
+        EXPECT_EQ(label->GetText(), std::to_string(c.atRightEnd)) << "the label followed the slider";
+        EXPECT_EQ(Page().GetUndoHistory().GetUndoCount(), undoBefore + 1) << "the label wrote nothing itself";
+    }
+}
+
+TEST_F(PropertiesTest, RowsOfAnEndpointOrChannelReadAndWriteThatOneOnly)
+{
+    // OSC SOCKET: a new widget sends on A only; B's box shows B.
+    auto a = Place<Editable::Button>(1.0f);
+    auto b = Place<Editable::Button>(1.0f);
+    b->SetProperty(Property::OnChannel(Property::OscSocket, 1), Xli::Value(true), ChangeSource::Local);
+    Page().SetSelection({a, b});
+    Settle();
+    const PropertyId socketA = Property::OnChannel(Property::OscSocket, 0);
+    const PropertyId socketB = Property::OnChannel(Property::OscSocket, 1);
+    auto* boxA = dynamic_cast<CheckBox*>(Panel().GetController()->FindControl(socketA));
+    auto* boxB = dynamic_cast<CheckBox*>(Panel().GetController()->FindControl(socketB));
+    ASSERT_NE(boxA, nullptr);
+    ASSERT_NE(boxB, nullptr);
+    EXPECT_TRUE(boxA->IsChecked());
+    EXPECT_FALSE(boxA->GetValuesDiffer());
+    EXPECT_FALSE(boxB->IsChecked()) << "the first widget's B";
+    EXPECT_TRUE(boxB->GetValuesDiffer());
+
+    TapOn(*boxB);
+    for (auto& w : {a, b})
+    {
+        EXPECT_TRUE(w->GetProperty(socketB, 1).ToBool());
+        EXPECT_TRUE(w->GetProperty(socketA, 0).ToBool()) << "A untouched";
+    }
+    Page().Undo();
+    EXPECT_FALSE(a->GetProperty(socketB, 1).ToBool());
+    EXPECT_TRUE(b->GetProperty(socketB, 1).ToBool());
+    EXPECT_TRUE(a->GetProperty(socketA, 0).ToBool());
 }

@@ -30,6 +30,9 @@ namespace Vantel::Editable
         bool HitTest(glm::vec2 point) override;
         bool IsResizable() const override { return false; }
         bool UsesBlending() const override { return false; }
+        // Keys are laid out by their piano and never saved: placing one is no
+        // change to the project (a piano leaving its page lays them out again).
+        void SetBounds(const Rect& bounds) override { Widget::SetBounds(bounds); }
         Kind GetKind() const { return kind_; }
 
     private:

@@ -26,9 +26,7 @@ namespace
             const std::string path = PathOf("piano.plt");
             ASSERT_TRUE(SaveProjectFile(path));
             CloseProject();
-            // Closing a project with a piano marks the settings unsaved
-            // (left for now); the file itself is saved.
-            UserConfig::Instance()->unsaved = false;
+            EXPECT_FALSE(UserConfig::Instance()->unsaved) << "a piano let go is no change to save";
             OpenFile(path);
             UserConfig::Instance()->glow = false;
         }
@@ -44,6 +42,7 @@ namespace
     {
         OpenPiano();
         const gpu::Image shot = Frame("piano_frame.png");
+        EXPECT_FALSE(UserConfig::Instance()->unsaved) << "a loaded piano is unchanged";
         // Along the bottom, below the black keys: each white key's body
         // (dim while unlit) and the bright borders where two keys meet.
         for (int key = 0; key < 7; ++key)

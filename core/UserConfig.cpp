@@ -211,7 +211,7 @@ namespace Vantel
             for (const Xli::ValueEntry& entry : ui_scales.Entries())
             {
                 // an entry that does not convert is dropped
-                if (const std::optional<int> read = entry.second.AsInt())
+                if (const std::optional<int64_t> read = entry.second.AsInt64())
                 {
                     const int percent = ClampUiScale(*read);
                     if (percent != 100)
@@ -232,9 +232,9 @@ namespace Vantel
         return Xli::Path::GetFilename(project_filename);
     }
 
-    int UserConfig::ClampUiScale(int percent) const
+    int UserConfig::ClampUiScale(int64_t percent) const
     {
-        return std::clamp(percent, std::min(min_ui_scale, MaxUiScale), MaxUiScale);
+        return int(std::clamp<int64_t>(percent, std::min(min_ui_scale, MaxUiScale), MaxUiScale));
     }
 
     int UserConfig::GetProjectUiScale() const
@@ -243,7 +243,7 @@ namespace Vantel
         {
             Xli::Value value;
             if (ui_scales.IsObject() && ui_scales.TryGetValue(GetProjectFilename(), value))
-                return ClampUiScale(value.ToInt());
+                return ClampUiScale(value.ToInt64());
         }
         catch (const std::exception&)
         {

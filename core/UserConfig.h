@@ -17,6 +17,7 @@
 #include "platform/os/Platform.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Vantel
 {
@@ -61,6 +62,9 @@ namespace Vantel
         // Stores the current project's UI scale (brought into range; 100
         // removes the entry), then Save.
         void SetProjectUiScale(int percent);
+        // A percentage brought into min_ui_scale..MaxUiScale: the one range
+        // of the UI scale, for the file's entries and for typed values alike.
+        int ClampUiScale(int64_t percent) const;
         // GetProjectUiScale / 100; 1.0 when anything fails.
         float GetUiScaleFactor() const;
 
@@ -99,7 +103,6 @@ namespace Vantel
 
     private:
         void StoreProjectUiScale(int percent);
-        int ClampUiScale(int percent) const;
     };
 
     // GetUserDataFolder() + "config.cfg"; empty when there is no user data

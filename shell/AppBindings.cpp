@@ -1,6 +1,7 @@
 #include "shell/AppBindings.h"
 
 #include "editor/PaletteEditorPanel.h"
+#include "editor/SettingsPopup.h"
 #include "editor/SystemMenu.h"
 #include "editor/WidgetPalette.h"
 #include "editor/WidgetProperties.h"
@@ -83,6 +84,7 @@ namespace Vantel
         InstallWidgetProperties();
         InstallWorkSpaceSwitcher();
         InstallPaletteEditorPanel(ToggleFullScreen);
+        InstallSettingsPopup();
         UserConfig::Instance()->Load();
         Midi::Get()->Reopen();
     }

@@ -134,8 +134,10 @@ namespace GuiTest
                     return !instance.window.isEmpty();
                 },
                 20000));
-            // The splash screen lasts five seconds from the first frame.
+            // The splash screen lasts five seconds from the first frame, which
+            // a loaded machine may give late: wait until it is gone.
             Pump(6500);
+            EXPECT_TRUE(WaitFor([&] { return !ShowsSplash(Screenshot(instance, "qt-start.png")); }, 30000));
             return instance;
         }
 
@@ -171,6 +173,22 @@ namespace GuiTest
                 return -1;
             }
             return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        }
+
+        // The splash's dark grey box covers most of the surface; a project
+        // is drawn on black.
+        static bool ShowsSplash(const QImage& image)
+        {
+            if (image.isNull())
+                return true;
+            int grey = 0, samples = 0;
+            for (int j = 1; j < 20; ++j)
+                for (int i = 1; i < 20; ++i, ++samples)
+                {
+                    const int g = qGray(image.pixel(image.width() * i / 20, image.height() * j / 20));
+                    grey += g >= 5 && g <= 60 ? 1 : 0;
+                }
+            return grey * 2 > samples;
         }
 
         QImage Screenshot(const Instance& instance, const std::string& name)

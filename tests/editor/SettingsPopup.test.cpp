@@ -259,25 +259,15 @@ TEST_F(SettingsTest, TypedUiScalesAreClampedAndNonNumbersChangeNothing)
     }
 }
 
-TEST(SettingsUiScale, ConfigFileEntriesAndTypedTextShareOneRange)
+TEST(SettingsUiScale, TypedTextIsReadAsTheKitReadsIntegersButSaturates)
 {
-    UserConfig config;
-    const std::pair<Xli::Value, int> entries[] = {
-        {Xli::Value(int32_t(5)), 10},
-        {Xli::Value(int32_t(100000)), 1000},
-        {Xli::Value(int64_t(4294967396LL)), 1000},
-        {Xli::Value(int32_t(-20)), 10},
+    EditorTest::StartResources();
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {" 120%", 120}, {"12abc", 12}, {"%120", std::nullopt}, {"-", std::nullopt},
+        {"4294967396", 1000}, {"99999999999999999999999", 1000}, {"-99999999999999999999999", 10},
     };
-    for (const auto& [stored, expected] : entries)
-    {
-        config.ui_scales = Xli::Value::MakeOrderedObject();
-        config.ui_scales.Set(config.GetProjectFilename(), stored);
-        EXPECT_EQ(config.GetProjectUiScale(), expected) << stored.ToString();
-        EXPECT_EQ(GeneralSettings::ReadUiScale(stored.ToString()), expected) << stored.ToString();
-    }
-    EXPECT_EQ(GeneralSettings::ReadUiScale(" 120%"), 120);
-    EXPECT_EQ(GeneralSettings::ReadUiScale("%120"), std::nullopt);
-    EXPECT_EQ(GeneralSettings::ReadUiScale("99999999999999999999999"), 1000);
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(GeneralSettings::ReadUiScale(text), expected) << text;
 }
 
 TEST_F(SettingsTest, EachCheckBoxWritesItsFieldToConfigCfgAtOnce)
@@ -506,4 +496,21 @@ TEST(SettingsMidiList, WithoutDevicesOnlyNotFoundIsListedAndTicked)
     MIDIList list(nullptr, Midi::Output);
     EXPECT_EQ(Captions(*list.GetList()), (std::vector<std::string>{"Not Found/Not Selected"}));
     EXPECT_EQ(Ticked(*list.GetList()), 0);
+}
+
+TEST_F(SettingsTest, ScalesReadFromConfigCfgAreBroughtIntoTheSameRange)
+{
+    // (The JSON reader keeps an integer's low 32 bits, so a file cannot hold a
+    // larger number than a typed one.)
+    const std::pair<const char*, int> cases[] = {{"100000", 1000}, {"5", 10}, {"-20", 10}, {"150", 150}};
+    for (const auto& [stored, expected] : cases)
+    {
+        SCOPED_TRACE(stored);
+        VantelTest::WriteText(GetConfigFilePath(),
+                              std::string("{\"ui_scales\": {\"") + std::string(Config().GetProjectFilename()) + "\": " + stored + "}}");
+        UserConfig loaded;
+        loaded.Load();
+        EXPECT_EQ(loaded.GetProjectUiScale(), expected);
+        EXPECT_EQ(GeneralSettings::ReadUiScale(stored), expected);
+    }
 }

@@ -138,6 +138,7 @@ namespace GuiTest
             // a loaded machine may give late: wait until it is gone.
             Pump(6500);
             EXPECT_TRUE(WaitFor([&] { return !ShowsSplash(Screenshot(instance, "qt-start.png")); }, 30000));
+            Pump(500); // the last faint frames of the fade
             return instance;
         }
 
@@ -175,8 +176,8 @@ namespace GuiTest
             return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         }
 
-        // The splash's dark grey box covers most of the surface; a project
-        // is drawn on black.
+        // The splash's dark grey box covers most of the surface, also while
+        // it fades; a project is drawn on black.
         static bool ShowsSplash(const QImage& image)
         {
             if (image.isNull())
@@ -186,7 +187,7 @@ namespace GuiTest
                 for (int i = 1; i < 20; ++i, ++samples)
                 {
                     const int g = qGray(image.pixel(image.width() * i / 20, image.height() * j / 20));
-                    grey += g >= 5 && g <= 60 ? 1 : 0;
+                    grey += g >= 1 && g <= 60 ? 1 : 0;
                 }
             return grey * 2 > samples;
         }

@@ -82,10 +82,10 @@ namespace
         // 70-wide tabs under the OSC section's 30-high title.
         const QRect surface = WindowGeometry(app.window);
         const QPoint popup((surface.width() - 1050) / 2, (surface.height() - 375) / 2);
-        const QImage shown = WaitForPicture(app, "qt-settings-popup.png", [&](const QImage& image) {
-            return qGray(image.pixel(popup + QPoint(350 + 35, 50))) > 100; // tab A is lit
-        });
-        ASSERT_FALSE(shown.isNull());
+        auto tabALit = [&](const QImage& image) {
+            return !image.isNull() && qGray(image.pixel(popup + QPoint(350 + 35, 50))) > 100;
+        };
+        ASSERT_TRUE(tabALit(WaitForPicture(app, "qt-settings-popup.png", tabALit))) << "the pop-up is shown";
         ASSERT_TRUE(ClickAt(app, popup + QPoint(350 + 70 + 35, 30 + 20)));
         Pump(300);
 

@@ -1,4 +1,5 @@
 #include "platform/gpu/GlCore.h"
+#include "platform/gpu/DriverPin.h"
 #include "platform/gpu/InstancedSource.h"
 
 #include <algorithm>
@@ -330,6 +331,7 @@ namespace gpu::gl
     void Core::initialiseGl()
     {
         initialised_ = true;
+        KeepGlDriverLoaded(); // the context is current: its driver is loaded
         GLint v = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &v);
         limits.maxTextureSize = v;

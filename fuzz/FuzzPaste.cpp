@@ -17,11 +17,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     VantelFuzz::FuzzHome::Instance();
-    static bool made = [] {
-        Vantel::NewProject();
-        return true;
-    }();
-    (void)made;
+    static bool started = (VantelFuzz::FuzzHome::StartProject(), true);
+    (void)started;
     Vantel::RootWidget* root = Vantel::Project::GetCurrent()->GetRoot();
     Vantel::WorkSpace* page = root->GetWorkSpaceManager()->GetPage(0);
     Vantel::WriteWidgetsToPasteboard(Xli::String(std::string_view(reinterpret_cast<const char*>(data), size)));

@@ -13,8 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     VantelFuzz::FuzzHome& home = VantelFuzz::FuzzHome::Instance();
-    if (!Vantel::Project::GetCurrent())
-        Vantel::NewProject();
+    static bool started = (VantelFuzz::FuzzHome::StartProject(), true);
+    (void)started;
     const std::string path = home.Write("fuzz.plt", data, size);
     if (Vantel::LoadProjectFile(path, true))
     {

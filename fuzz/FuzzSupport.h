@@ -11,6 +11,7 @@
 #include "kit/File.h"
 #include "render/Projection.h"
 #include "tests/os/PlatformUiSupport.h"
+#include "widgets/ProjectFile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +36,15 @@ namespace VantelFuzz
             const std::string path = (folder_ / name).string();
             Xli::File::WriteAllText(path, std::string_view(reinterpret_cast<const char*>(data), size));
             return path;
+        }
+
+        // A new current project, closed again at exit before the endpoints
+        // its widgets are registered with are destroyed (they were made
+        // during this call, so their destructors run after this handler).
+        static void StartProject()
+        {
+            Vantel::NewProject();
+            std::atexit([] { Vantel::CloseProject(); });
         }
 
         const std::filesystem::path& Folder() const { return folder_; }

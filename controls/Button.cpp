@@ -4,7 +4,6 @@
 #include "core/ClassRegistry.h"
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
-#include "kit/Exception.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,16 +183,9 @@ namespace Vantel::Editable
         if (!TryGetValue(source, v))
             return 127;
         double number = 0.0;
-        try
-        {
-            Xli::String text = v.ToString();
-            if (text.empty() || !Xli::ParseDouble(text, number) || !std::isfinite(number))
-                return 127;
-        }
-        catch (const Xli::Exception&)
-        {
+        const Xli::String text = v.ToString();
+        if (text.empty() || !Xli::ParseDouble(text, number) || !std::isfinite(number))
             return 127;
-        }
         return static_cast<uint8_t>(std::clamp(number, 0.0, 127.0));
     }
 

@@ -4,7 +4,6 @@
 #include "controls/PropertyRead.h"
 #include "core/FrameClock.h"
 #include "core/TypeIds.h"
-#include "kit/Exception.h"
 #include "render/ProgramInstance.h"
 #include "render/RenderContext.h"
 
@@ -129,15 +128,7 @@ namespace Vantel::Editable
         program.SetRect(context, FloatRect{r.x0, r.y0, r.x1, r.y1});
         context.DrawUnitQuad();
 
-        Xli::String text;
-        try
-        {
-            text = GetPropertyText(Property::Text);
-        }
-        catch (const Xli::Exception&)
-        {
-        }
-        DrawControlText(*this, context, viewProj, text, r);
+        DrawControlText(*this, context, viewProj, GetPropertyText(Property::Text), r);
         EditableWidget::Draw(context, viewProj);
     }
 

@@ -4,25 +4,18 @@ namespace Vantel::Editable
 {
     Xli::String LabelText(const Xli::Value& value)
     {
-        try
-        {
-            if (value.IsUndefined())
-                return {};
-            if (!value.IsDouble())
-                return value.ToString();
-            Xli::String text = Xli::FormatFixed(value.ToDouble(), 3);
-            size_t point = text.find('.');
-            if (point == Xli::String::npos)
-                return text;
-            size_t last = text.find_last_not_of('0');
-            if (last == point)
-                ++last;
-            text.erase(last + 1);
-            return text;
-        }
-        catch (const Xli::Exception&)
-        {
+        if (value.IsUndefined())
             return {};
-        }
+        if (!value.IsDouble())
+            return value.ToString();
+        Xli::String text = Xli::FormatFixed(value.ToDouble(), 3);
+        size_t point = text.find('.');
+        if (point == Xli::String::npos)
+            return text;
+        size_t last = text.find_last_not_of('0');
+        if (last == point)
+            ++last;
+        text.erase(last + 1);
+        return text;
     }
 }

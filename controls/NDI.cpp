@@ -55,29 +55,18 @@ namespace Vantel::Editable
         }
         else if (id == Property::Bandwidth)
         {
-            bandwidth_ = 100;
-            try
-            {
-                bandwidth_ = value.ToInt() != 0 ? 100 : 0;
-            }
-            catch (const Xli::Exception&)
-            {
-            }
+            // Zero asks for the low bandwidth; anything else, a value that
+            // is no number too, for the full one.
+            bandwidth_ = value.AsInt().value_or(1) != 0 ? 100 : 0;
             BindSource();
         }
     }
 
     void NDI::UpdateSourceName()
     {
-        try
-        {
-            const Xli::String computer = GetProperty(Property::SourceComputer).ToString();
-            const Xli::String name = GetProperty(Property::SourceName).ToString();
-            fullName_ = computer.empty() || name.empty() ? std::string() : computer + " (" + name + ")";
-        }
-        catch (const Xli::Exception&)
-        {
-        }
+        const Xli::String computer = GetProperty(Property::SourceComputer).ToString();
+        const Xli::String name = GetProperty(Property::SourceName).ToString();
+        fullName_ = computer.empty() || name.empty() ? std::string() : computer + " (" + name + ")";
     }
 
     void NDI::BindSource()

@@ -1,18 +1,6 @@
 #include "controls/PartSettings.h"
 
-#include "kit/Exception.h"
-
 namespace Vantel::Editable
 {
-    bool IsEmptyText(const Xli::Value& value)
-    {
-        try
-        {
-            return value.IsUndefined() || value.ToString().empty();
-        }
-        catch (const Xli::Exception&)
-        {
-            return false;
-        }
-    }
+    bool IsEmptyText(const Xli::Value& value) { return value.IsUndefined() || value.ToString().empty(); }
 }

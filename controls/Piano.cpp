@@ -192,15 +192,7 @@ namespace Vantel::Editable
 
     void Piano::UpdateKeyAddresses(const Xli::Value& address, ChangeSource source)
     {
-        Xli::String text;
-        try
-        {
-            text = address.ToString();
-        }
-        catch (const Xli::Exception&)
-        {
-            return;
-        }
+        const Xli::String text = address.ToString();
         if (text.empty())
         {
             SetOnAllKeys(Property::OscAddress, source);

@@ -15,21 +15,14 @@ namespace Vantel
 {
     namespace
     {
-        // Runs one read of the file's values on its own: a missing key or a
-        // value that does not convert leaves the field alone and the other
-        // keys are still read.
+        // Runs one read of the file's values on its own: a missing key
+        // leaves the field alone, and each read keeps the field when the
+        // value does not convert.
         void ReadKey(const Xli::Value& file, const Xli::String& key, const std::function<void(const Xli::Value&)>& read)
         {
-            try
-            {
-                Xli::Value value;
-                if (file.TryGetValue(key, value) && !value.IsUndefined())
-                    read(value);
-            }
-            catch (const std::exception&)
-            {
-                // wrong kind: the field keeps its value
-            }
+            Xli::Value value;
+            if (file.TryGetValue(key, value) && !value.IsUndefined())
+                read(value);
         }
 
         void ReadString(const Xli::Value& file, const Xli::String& key, Xli::String& field)
@@ -42,10 +35,7 @@ namespace Vantel
 
         void ReadBool(const Xli::Value& file, const Xli::String& key, bool& field)
         {
-            ReadKey(file, key, [&](const Xli::Value& v) {
-                if (!v.IsArray() && !v.IsObject())
-                    field = v.ToBool();
-            });
+            ReadKey(file, key, [&](const Xli::Value& v) { field = v.AsBool().value_or(field); });
         }
 
         // A number (or the text of one) within low..high; anything else
@@ -61,9 +51,9 @@ namespace Vantel
                 }
                 else if (v.IsNumber() || v.IsString())
                 {
-                    const int64_t value = v.ToInt64();
-                    if (value >= low && value <= high)
-                        field = static_cast<int>(value);
+                    const std::optional<int64_t> value = v.AsInt64();
+                    if (value && *value >= low && *value <= high)
+                        field = static_cast<int>(*value);
                 }
             });
         }
@@ -189,9 +179,9 @@ namespace Vantel
             ReadBool(file, "swipe_to_change", swipe_to_change);
             ReadInt(file, "transition", transition, FirstTransition, LastTransition);
             ReadKey(file, "transition_speed", [&](const Xli::Value& v) {
-                const double speed = v.ToDouble(); // the slider's range is 0 to 1
-                if (std::isfinite(speed))
-                    transition_speed = static_cast<float>(std::clamp(speed, 0.0, 1.0));
+                const std::optional<double> speed = v.AsDouble(); // the slider's range is 0 to 1
+                if (speed && std::isfinite(*speed))
+                    transition_speed = static_cast<float>(std::clamp(*speed, 0.0, 1.0));
             });
             ReadObject(file, "ui_scales", ui_scales);
             ReadObject(file, "window_placements", window_placements);
@@ -239,15 +229,10 @@ namespace Vantel
 
     int UserConfig::GetProjectUiScale() const
     {
-        try
-        {
-            Xli::Value value;
-            if (ui_scales.IsObject() && ui_scales.TryGetValue(GetProjectFilename(), value))
-                return ClampUiScale(value.ToInt64());
-        }
-        catch (const std::exception&)
-        {
-        }
+        Xli::Value value;
+        if (ui_scales.IsObject() && ui_scales.TryGetValue(GetProjectFilename(), value))
+            if (const std::optional<int64_t> percent = value.AsInt64())
+                return ClampUiScale(*percent);
         return 100;
     }
 

@@ -2,7 +2,6 @@
 
 #include "core/TypeIds.h"
 #include "editor/ControlPrograms.h"
-#include "kit/Exception.h"
 #include "render/RenderContext.h"
 
 namespace Vantel
@@ -18,14 +17,7 @@ namespace Vantel
 
     bool CheckBox::IsChecked() const
     {
-        try
-        {
-            return !GetValue().IsUndefined() && GetValue().ToBool();
-        }
-        catch (const Xli::Exception&)
-        {
-            return false;
-        }
+        return GetValue().AsBool().value_or(false);
     }
 
     void CheckBox::OnTouchEvent(const WindowEvent& event)

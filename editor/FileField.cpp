@@ -46,16 +46,8 @@ namespace Vantel
         Shared<Widget> self(this);
         Xli::String start;
         Xli::Value stored;
-        if (TryGetValue(StartPathProperty, stored))
-        {
-            try
-            {
-                start = stored.IsUndefined() ? Xli::String() : stored.ToString();
-            }
-            catch (const Xli::Exception&)
-            {
-            }
-        }
+        if (TryGetValue(StartPathProperty, stored) && !stored.IsUndefined())
+            start = stored.ToString();
         if (!start.empty())
         {
             options_.FileName = Xli::Path::GetFilename(start);

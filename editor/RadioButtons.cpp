@@ -6,17 +6,7 @@ namespace Vantel
 {
     namespace
     {
-        bool ReadSelected(const Xli::Value& v)
-        {
-            try
-            {
-                return !v.IsUndefined() && v.ToBool();
-            }
-            catch (const Xli::Exception&)
-            {
-                return false;
-            }
-        }
+        bool ReadSelected(const Xli::Value& v) { return v.AsBool().value_or(false); }
     }
 
     float RadioButton::GetHighlight() const { return ReadSelected(GetValue()) ? 1.0f : 0.0f; }

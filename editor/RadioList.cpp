@@ -1,6 +1,5 @@
 #include "editor/RadioList.h"
 
-#include "kit/Exception.h"
 
 namespace Vantel
 {
@@ -75,15 +74,7 @@ namespace Vantel
 
     void RadioList::OnBoxChanged(EventSender sender, const Xli::Value& value)
     {
-        bool ticked = false;
-        try
-        {
-            ticked = !value.IsUndefined() && value.ToBool();
-        }
-        catch (const Xli::Exception&)
-        {
-        }
-        if (ticked)
+        if (value.AsBool().value_or(false))
             Select(int(sender));
     }
 

@@ -391,25 +391,21 @@ namespace Xli
 
     bool Value::operator==(const Value& other) const
     {
-        try
+        // A value equals another of a kind that converts to its own kind
+        // with the same result; one that does not convert is unequal.
+        auto same = [](auto mine, auto theirs) { return theirs && *theirs == mine; };
+        switch (type_)
         {
-            switch (type_)
-            {
-            case ValueType::Undefined: return false;
-            case ValueType::Integer: return u_.i32 == other.ToInt();
-            case ValueType::Int64: return u_.i64 == other.ToInt64();
-            case ValueType::Double: return u_.f64 == other.ToDouble();
-            case ValueType::Bool: return u_.b == other.ToBool();
-            case ValueType::String:
-                if (other.type_ == ValueType::String)
-                    return GetString() == other.GetString();
-                return !other.IsUndefined() && GetString() == other.ToString();
-            default: return SharesWith(other);
-            }
-        }
-        catch (const Exception&)
-        {
-            return false;
+        case ValueType::Undefined: return false;
+        case ValueType::Integer: return same(u_.i32, other.AsInt());
+        case ValueType::Int64: return same(u_.i64, other.AsInt64());
+        case ValueType::Double: return same(u_.f64, other.AsDouble());
+        case ValueType::Bool: return same(u_.b, other.AsBool());
+        case ValueType::String:
+            if (other.type_ == ValueType::String)
+                return GetString() == other.GetString();
+            return !other.IsUndefined() && GetString() == other.ToString();
+        default: return SharesWith(other);
         }
     }
 }

@@ -175,23 +175,21 @@ bool ReadOscInt(const Xli::Value& value, int32_t& out)
 {
     constexpr int64_t Lowest = std::numeric_limits<int32_t>::min();
     constexpr int64_t Highest = std::numeric_limits<int32_t>::max();
-    try {
-        int64_t n;
-        if (value.IsDouble()) {
-            const double d = value.ToDouble();
-            if (!std::isfinite(d) || d < double(Lowest) || d >= double(Highest) + 1.0)
-                return false;
-            n = int64_t(d);
-        } else {
-            n = value.ToInt64();
-        }
-        if (n < Lowest || n > Highest)
+    int64_t n;
+    if (value.IsDouble()) {
+        const double d = value.ToDouble();
+        if (!std::isfinite(d) || d < double(Lowest) || d >= double(Highest) + 1.0)
             return false;
-        out = int32_t(n);
-        return true;
-    } catch (const Xli::Exception&) {
+        n = int64_t(d);
+    } else if (const std::optional<int64_t> read = value.AsInt64()) {
+        n = *read;
+    } else {
         return false;
     }
+    if (n < Lowest || n > Highest)
+        return false;
+    out = int32_t(n);
+    return true;
 }
 
 void Osc::AddHandler(const Xli::String& address, const void* owner, int tag, OscCallback callback)

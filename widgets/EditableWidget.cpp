@@ -2,7 +2,6 @@
 
 #include "core/Palette.h"
 #include "core/ValueVec2.h"
-#include "kit/Exception.h"
 #include "render/ProgramInstance.h"
 #include "render/RenderContext.h"
 #include "render/TextRenderer.h"
@@ -184,19 +183,13 @@ namespace Vantel
     EditableWidget::TextPlacement EditableWidget::GetTextPlacement() const
     {
         auto read = [this](PropertyId id, auto fallback) {
-            try
-            {
-                if constexpr (std::is_same_v<decltype(fallback), bool>)
-                    return GetProperty(id).ToBool();
-                else if constexpr (std::is_same_v<decltype(fallback), int>)
-                    return GetProperty(id).ToInt();
-                else
-                    return GetProperty(id).ToFloat();
-            }
-            catch (const Xli::Exception&)
-            {
-                return fallback;
-            }
+            const Xli::Value value = GetProperty(id);
+            if constexpr (std::is_same_v<decltype(fallback), bool>)
+                return value.AsBool().value_or(fallback);
+            else if constexpr (std::is_same_v<decltype(fallback), int>)
+                return value.AsInt().value_or(fallback);
+            else
+                return value.AsFloat().value_or(fallback);
         };
         constexpr int middle = 16, left = 1, centre = 2, right = 4;
         TextPlacement t;
@@ -204,17 +197,9 @@ namespace Vantel
         t.bold = read(Property::Bold, false);
         Palette* palette = Palette::GetGlobal();
         Xli::Value index;
-        bool haveIndex = TryGetValue(Property::FontColor, index);
-        int colorIndex = 0;
-        try
-        {
-            colorIndex = haveIndex ? index.ToInt() : 0;
-        }
-        catch (const Xli::Exception&)
-        {
-            haveIndex = false;
-        }
-        t.color = (palette && haveIndex) ? Palette::ForDrawing(palette->GetColor(colorIndex)) : Palette::FallbackColor;
+        const std::optional<int> colorIndex =
+            TryGetValue(Property::FontColor, index) ? index.AsInt() : std::nullopt;
+        t.color = (palette && colorIndex) ? Palette::ForDrawing(palette->GetColor(*colorIndex)) : Palette::FallbackColor;
         t.color.a = GetDrawOpacity();
 
         if (read(Property::AutoSize, false))

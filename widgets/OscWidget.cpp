@@ -227,13 +227,11 @@ std::vector<int> OscWidget::ReadMidiNumbers(PropertyId id) const
     Xli::Value v;
     if (!TryGetValue(id, v))
         return {};
-    try {
-        if (v.IsString())
-            return ReadNumberList(Xli::Trim(v.GetString()));
-        return {v.ToInt()};
-    } catch (const std::exception&) {
-        return {};
-    }
+    if (v.IsString())
+        return ReadNumberList(Xli::Trim(v.GetString()));
+    if (const std::optional<int> number = v.AsInt())
+        return {*number};
+    return {};
 }
 
 void OscWidget::RebuildMidiBindings(PropertyId valueProperty, const MidiPropertyTriple& triple)
@@ -332,15 +330,9 @@ void OscWidget::ReceiveMidi(PropertyId valueProperty, const MidiDest& binding, u
         const PropertyId range = binding.kind == MidiDest::ControlChange ? Property::MidiValHigh
                                  : binding.kind == MidiDest::Note        ? Property::MidiVelHigh
                                                                          : 0;
-        if (range != 0) {
-            try {
-                int stored = 0;
-                if (GetIntProperty(range, Property::ChannelOf(valueProperty), stored))
-                    maximum = stored;
-            } catch (const std::exception&) {
-                maximum = 127;
-            }
-        }
+        Xli::Value stored;
+        if (range != 0 && TryGetValue(Property::OnChannel(range, Property::ChannelOf(valueProperty)), stored))
+            maximum = stored.AsInt().value_or(maximum);
         result = value < maximum ? double(float(value) / float(maximum)) : 1.0;
     }
     SetProperty(valueProperty, Xli::Value(result), ChangeSource::Midi);

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
 #include <limits>
 #include <locale.h>
 #include <string>
@@ -142,16 +141,12 @@ std::vector<int> ReadNumberList(std::string_view text)
 
 bool ValueDiffers(const Xli::Value& stored, const Xli::Value& value)
 {
-    try {
-        if (stored.IsDouble() || value.IsDouble()) {
-            const double a = stored.ToDouble();
-            const double b = value.ToDouble();
-            return std::isnan(a) || std::isnan(b) || a != b;
-        }
-        return !(stored == value);
-    } catch (const std::exception&) {
-        return true;
+    if (stored.IsDouble() || value.IsDouble()) {
+        const std::optional<double> a = stored.AsDouble();
+        const std::optional<double> b = value.AsDouble();
+        return !a || !b || std::isnan(*a) || std::isnan(*b) || *a != *b;
     }
+    return !(stored == value);
 }
 
 } // namespace Vantel

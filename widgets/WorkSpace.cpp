@@ -57,14 +57,7 @@ namespace Vantel
         Xli::Value guid;
         if (!widget.TryGetValue(Property::GUID, guid))
             return {};
-        try
-        {
-            return guid.ToString();
-        }
-        catch (const Xli::Exception&)
-        {
-            return {};
-        }
+        return guid.ToString();
     }
 
     // ---- Selection ----
@@ -322,23 +315,8 @@ namespace Vantel
                 return;
         Xli::String copyGuid = TextOf(copy.Get("copyGUID"));
         Xli::String sourceGuid = TextOf(copy.Get("workspaceGUID"));
-        int64_t process = -1;
-        bool cut = false;
-        try
-        {
-            process = copy.Get("process").ToInt64();
-        }
-        catch (const Xli::Exception&)
-        {
-        }
-        try
-        {
-            Xli::Value cutValue = copy.Get("cut");
-            cut = !cutValue.IsUndefined() && cutValue.ToBool();
-        }
-        catch (const Xli::Exception&)
-        {
-        }
+        const int64_t process = copy.Get("process").AsInt64().value_or(-1);
+        const bool cut = copy.Get("cut").AsBool().value_or(false);
         Xli::Value children = copy.Get("children");
         if (!children.IsArray())
             return;

@@ -41,7 +41,6 @@ namespace Vantel
 
     void ErrorBox::ReadEndpoints()
     {
-        static_assert(EndpointCount == Osc::EndpointCount);
         for (int i = 0; i < EndpointCount; ++i)
         {
             const OscErrorState state = Osc::Get(i)->GetErrorState();

@@ -9,6 +9,7 @@
 // The endpoints keep their own error state; each draw reads it afresh, so a
 // successful reconnect removes its lines from the next frame on.
 
+#include "core/Endpoints.h"
 #include "editor/Panel.h"
 
 #include <array>
@@ -20,7 +21,7 @@ namespace Vantel
     class ErrorBox : public Panel
     {
     public:
-        static constexpr int EndpointCount = 5;
+        static constexpr int EndpointCount = OscEndpointCount;
         // Box flag: network video unavailable.
         static constexpr int VideoUnavailable = 16;
         static constexpr float LineHeight = 30.0f;

@@ -34,5 +34,8 @@ namespace Xli
     Bitmap Png::Load(const String& path) { return Decode(File::ReadAllBytes(path)); }
     Bitmap Jpeg::Load(const String& path) { return Decode(File::ReadAllBytes(path)); }
 
-    void Png::Save(const String& path, const Bitmap& bitmap) { File::WriteAllBytes(path, Encode(bitmap)); }
+    void Png::Save(const String& path, const Bitmap& bitmap, File::Durability durability)
+    {
+        File::WriteAllBytes(path, Encode(bitmap), durability);
+    }
 }

@@ -7,6 +7,7 @@
 // corrupt or unsupported image, or one wider or taller than MaxBitmapSide or
 // larger than MaxBitmapBytes, throws an Xli::Exception.
 #include "kit/Exception.h"
+#include "kit/File.h"
 #include "kit/String.h"
 
 #include <cstddef>
@@ -60,7 +61,7 @@ namespace Xli
         Bitmap Load(const String& path);
         std::vector<uint8_t> Encode(const Bitmap& bitmap);
         // Written atomically (see File.h).
-        void Save(const String& path, const Bitmap& bitmap);
+        void Save(const String& path, const Bitmap& bitmap, File::Durability durability = File::Durability::Synced);
     }
 
     namespace Jpeg

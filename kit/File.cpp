@@ -173,8 +173,9 @@ namespace Xli
                 ::fsync(handle.Get());
         }
 
-        void WriteAtomically(const String& named, const uint8_t* data, size_t size)
+        void WriteAtomically(const String& named, const uint8_t* data, size_t size, File::Durability durability)
         {
+            const bool synced = durability == File::Durability::Synced;
             const String path = WriteTarget(named);
             String temporary;
             int fd = -1;
@@ -208,13 +209,14 @@ namespace Xli
                 }
                 done += size_t(put);
             }
-            if (::fsync(file.Get()) != 0)
+            if (synced && ::fsync(file.Get()) != 0)
                 fail("Unable to write file", errno);
             if (file.Close() != 0)
                 fail("Unable to write file", errno);
             if (::rename(temporary.c_str(), path.c_str()) != 0)
                 fail("Unable to replace file", errno);
-            SyncFolderOf(path);
+            if (synced)
+                SyncFolderOf(path);
             RemoveStaleTemporaries(path, temporary);
         }
     }
@@ -232,12 +234,12 @@ namespace Xli
 
         void WriteAllText(const String& path, std::string_view text)
         {
-            WriteAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+            WriteAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size(), Durability::Synced);
         }
 
-        void WriteAllBytes(const String& path, std::span<const uint8_t> bytes)
+        void WriteAllBytes(const String& path, std::span<const uint8_t> bytes, Durability durability)
         {
-            WriteAtomically(path, bytes.data(), bytes.size());
+            WriteAtomically(path, bytes.data(), bytes.size(), durability);
         }
 
         bool Exists(const String& path)

@@ -5,6 +5,9 @@
 // Writes go to a temporary file in the target's folder, are flushed and
 // fsync'ed, then renamed over the target: on any failure the old file is left
 // untouched, the temporary file is removed and an Xli::Exception is thrown.
+// A cache file (Durability::Cache) is written and renamed the same way but
+// not waited for on the disk: after a crash it may be missing or torn, and
+// its reader makes it again.
 // A symbolic link is written through: its target is replaced the same way and
 // the link stays. After a write, temporaries of the same file left by writes
 // that were killed part-way are removed.
@@ -44,8 +47,15 @@ namespace Xli
         String ReadAllText(const String& path);
         std::vector<uint8_t> ReadAllBytes(const String& path);
 
+        enum class Durability
+        {
+            Synced, // on the disk, the rename too, when the write returns
+            Cache,  // atomic, not synced: a file the program can make again
+        };
+
         void WriteAllText(const String& path, std::string_view text);
-        void WriteAllBytes(const String& path, std::span<const uint8_t> bytes);
+        void WriteAllBytes(const String& path, std::span<const uint8_t> bytes,
+                           Durability durability = Durability::Synced);
 
         // True when the path names an existing regular file.
         bool Exists(const String& path);

@@ -8,6 +8,7 @@
 // logic and of the drawing calls alone. VANTEL_BENCH_PNG=path writes the
 // frame measured as a picture.
 
+#include "tests/gpu/PngSupport.h"
 #include "tests/shell/BenchAppSupport.h"
 #include "widgets/Project.h"
 
@@ -31,7 +32,7 @@ namespace
                 Frame();
             // VANTEL_BENCH_PNG=path keeps a picture of the frame measured.
             if (const char* png = std::getenv("VANTEL_BENCH_PNG"); png && *png)
-                gpu::WritePng(gpu::ReadPixels(*device, *target->texture()), png);
+                SaveImagePng(gpu::ReadPixels(*device, *target->texture()), png);
         }
     };
 

@@ -16,6 +16,7 @@
 // measured as a picture.
 
 #include "tests/gpu/BenchDeviceSupport.h"
+#include "tests/gpu/PngSupport.h"
 #include "core/FrameClock.h"
 #include "core/Palette.h"
 #include "core/Resource.h"
@@ -110,7 +111,7 @@ namespace
             device->trace().setEnabled(false);
             device->trace().clear();
             if (const char* png = std::getenv("VANTEL_BENCH_PNG"))
-                gpu::WritePng(gpu::ReadPixels(*device, *view->texture()), png);
+                SaveImagePng(gpu::ReadPixels(*device, *view->texture()), png);
         }
 
         ~Overlay()

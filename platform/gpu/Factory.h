@@ -73,7 +73,6 @@ namespace gpu
 
     // The texture's contents after every committed command (empty on the null device).
     Image ReadPixels(Device& device, const Texture& texture, int slice = 0);
-    bool WritePng(const Image& image, const std::string& path);
 
     // Compiles one library function on its own (true on the null device);
     // the compiler's log on failure.

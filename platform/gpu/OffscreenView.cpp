@@ -1,7 +1,5 @@
 #include "platform/gpu/Factory.h"
 
-#include <lodepng.h>
-
 namespace gpu
 {
     namespace
@@ -54,11 +52,4 @@ namespace gpu
     }
 
     std::shared_ptr<Drawable> OffscreenView::currentDrawable() { return drawable_; }
-
-    bool WritePng(const Image& image, const std::string& path)
-    {
-        if (image.empty())
-            return false;
-        return lodepng::encode(path, image.rgba, unsigned(image.width), unsigned(image.height), LCT_RGBA, 8) == 0;
-    }
 }

@@ -1,12 +1,10 @@
 #include "render/msdf/PngSave.h"
 
-#include <lodepng.h>
+#include "kit/Bitmap.h"
 
-#include <atomic>
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <unistd.h>
+#include <exception>
 
 namespace msdf {
 
@@ -17,15 +15,6 @@ unsigned char toByte(float v) {
     if (!(b > 0))
         return 0;
     return b >= 255 ? 255 : static_cast<unsigned char>(b);
-}
-
-bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.flush();
-    return bool(out);
 }
 
 } // namespace
@@ -46,18 +35,15 @@ bool saveMsdfPng(const Bitmap3f& bitmap, const std::string& path) {
     int w = bitmap.width(), h = bitmap.height();
     if (w <= 0 || h <= 0)
         return false;
-    std::vector<unsigned char> rgb = msdfToRgbBytes(bitmap);
-    std::vector<unsigned char> png;
-    if (lodepng::encode(png, rgb, unsigned(w), unsigned(h), LCT_RGB, 8) != 0)
-        return false;
-    // Unique per process and call, so concurrent writers never share a file.
-    static std::atomic<unsigned> counter{0};
-    std::string temp = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
-    if (!writeFile(temp, png) || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    try {
+        Xli::Bitmap rgb(w, h, Xli::BitmapFormat::RGB8);
+        const std::vector<unsigned char> bytes = msdfToRgbBytes(bitmap);
+        std::copy(bytes.begin(), bytes.end(), rgb.GetData());
+        Xli::Png::Save(path, rgb, Xli::File::Durability::Cache);
+        return true;
+    } catch (const std::exception&) {
         return false;
     }
-    return true;
 }
 
 } // namespace msdf

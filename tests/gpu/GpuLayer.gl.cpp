@@ -1,6 +1,8 @@
 // The GPU layer on the headless device: orientation, uploads, load actions,
 // blending, reflection, buffer copies and readback.
 
+#include "tests/gpu/PngSupport.h"
+
 #include "platform/gpu/Factory.h"
 #include "platform/gpu/Trace.h"
 
@@ -123,7 +125,7 @@ namespace
         EXPECT_EQ(cb->status(), CommandBufferStatus::Completed);
 
         Image image = ReadPixels(*device, *target);
-        WritePng(image, VANTEL_ARTIFACTS_DIR "/gpu_orientation.png");
+        SaveImagePng(image, VANTEL_ARTIFACTS_DIR "/gpu_orientation.png");
         ASSERT_EQ(image.width, 100);
         ExpectPixel(image, 5, 5, {255, 0, 0, 255});
         ExpectPixel(image, 5, 94, {0, 0, 0, 255});

@@ -63,7 +63,11 @@ TEST_F(FileTest, WriteThenReadBackTextAndBytes)
     EXPECT_EQ(Xli::File::ReadAllBytes(PathOf("blob")), bytes);
     Xli::File::WriteAllText(PathOf("empty"), "");
     EXPECT_EQ(Xli::File::ReadAllText(PathOf("empty")), "");
-    EXPECT_EQ(EntryCount(), 3u); // no temporary files left behind
+    // A cache file is written and replaced the same way, only not synced.
+    Xli::File::WriteAllBytes(PathOf("65.png"), bytes, Xli::File::Durability::Cache);
+    Xli::File::WriteAllBytes(PathOf("65.png"), std::vector<uint8_t>{1, 2, 3}, Xli::File::Durability::Cache);
+    EXPECT_EQ(Xli::File::ReadAllBytes(PathOf("65.png")), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(EntryCount(), 4u); // no temporary files left behind
     EXPECT_TRUE(Xli::File::Exists(path));
     EXPECT_FALSE(Xli::File::Exists(folder_.string()));
 }
@@ -84,12 +88,16 @@ TEST_F(FileTest, FailedWriteKeepsTheOldFile)
 
     // The disk "fills up" part way through: writes beyond 4 KiB fail.
     std::string message;
+    std::string cacheMessage;
     {
         VantelTest::FileSizeLimit full(4096);
         message = MessageOf([&] { Xli::File::WriteAllText(path, std::string(100000, 'x')); });
+        const std::vector<uint8_t> large(100000, 'y');
+        cacheMessage = MessageOf([&] { Xli::File::WriteAllBytes(path, large, Xli::File::Durability::Cache); });
     }
 
     EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(cacheMessage.find(path), std::string::npos) << cacheMessage;
     EXPECT_EQ(Xli::File::ReadAllText(path), "old contents");
     EXPECT_EQ(EntryCount(), 1u);
 }

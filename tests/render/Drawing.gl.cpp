@@ -77,8 +77,7 @@ namespace
             Xli::Bitmap bitmap(w, h, format);
             std::copy(pixels.begin(), pixels.end(), bitmap.GetData());
             auto path = (temp / name).string();
-            std::vector<uint8_t> png = Xli::Png::Encode(bitmap);
-            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+            Xli::Png::Save(path, bitmap);
             return path;
         }
 
@@ -182,8 +181,8 @@ namespace
         gpu::Image screen = EndFrame("render_two_attachments_screen.png");
         gpu::Image sceneImage = gpu::ReadPixels(*device, *scene.GetTexture());
         gpu::Image glowImage = gpu::ReadPixels(*device, *glow.GetTexture());
-        gpu::WritePng(sceneImage, VANTEL_ARTIFACTS_DIR "/render_two_attachments_scene.png");
-        gpu::WritePng(glowImage, VANTEL_ARTIFACTS_DIR "/render_two_attachments_glow.png");
+        SaveImagePng(sceneImage, VANTEL_ARTIFACTS_DIR "/render_two_attachments_scene.png");
+        SaveImagePng(glowImage, VANTEL_ARTIFACTS_DIR "/render_two_attachments_glow.png");
 
         ASSERT_TRUE(button.GetEntry(1) && button.GetEntry(2));
         EXPECT_NE(button.GetEntry(1)->state, button.GetEntry(2)->state);

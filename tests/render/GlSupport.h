@@ -3,6 +3,8 @@
 // offscreen view standing in for the screen, the end of a frame as the front
 // end ends it, read back and saved to the artifacts folder.
 
+#include "tests/gpu/PngSupport.h"
+
 #include "core/Resource.h"
 #include "platform/gpu/Factory.h"
 #include "platform/gpu/Trace.h"
@@ -58,7 +60,7 @@ namespace GlTest
         context.CommitBlitCommands();
         context.CommitRenderCommands();
         gpu::Image image = gpu::ReadPixels(device, *view.texture());
-        gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
+        SaveImagePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
         return image;
     }
 

@@ -84,7 +84,7 @@ namespace
         gpu::Image Read(GLTexture& texture, const std::string& artifact)
         {
             gpu::Image image = gpu::ReadPixels(*device, *texture.GetTexture());
-            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
+            SaveImagePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
             return image;
         }
 

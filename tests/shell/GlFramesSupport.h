@@ -46,7 +46,7 @@ namespace VantelTest
             now += 1.0;
             Vantel::SubmitFrame(app, Vantel::GetRenderContext(), *view, pacer);
             gpu::Image image = gpu::ReadPixels(*device, *view->texture());
-            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
+            SaveImagePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
             return image;
         }
     };

@@ -90,7 +90,7 @@ namespace
             for (const auto& e : device->trace().events("draw"))
                 drawn.vertices += e.values.at(2);
             drawn.image = gpu::ReadPixels(*device, *target->texture());
-            gpu::WritePng(drawn.image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
+            SaveImagePng(drawn.image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
             return drawn;
         }
 

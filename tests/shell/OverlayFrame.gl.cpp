@@ -52,7 +52,7 @@ namespace
             now += 1.0 / 60.0;
             SubmitFrame(app, GetRenderContext(), *target, pacer);
             gpu::Image image = gpu::ReadPixels(*device, *target->texture());
-            gpu::WritePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
+            SaveImagePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
             return image;
         }
 

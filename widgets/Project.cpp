@@ -116,14 +116,20 @@ namespace Vantel
 
     void RegisterProjectClass() { FactoryRegistry::Instance().Register(std::make_unique<ProjectFactory>()); }
 
-    Project::Project()
+    std::array<Project::Endpoint, Project::EndpointCount> Project::DefaultEndpoints()
     {
+        std::array<Endpoint, EndpointCount> endpoints;
         for (int i = 0; i < EndpointCount; ++i)
         {
-            endpoints_[i].address = i == 0 ? "127.0.0.1" : "";
-            endpoints_[i].sendPort = 7001 + 1000 * i;
-            endpoints_[i].listenPort = 7000 + 1000 * i;
+            endpoints[i].address = i == 0 ? "127.0.0.1" : "";
+            endpoints[i].sendPort = 7001 + 1000 * i;
+            endpoints[i].listenPort = 7000 + 1000 * i;
         }
+        return endpoints;
+    }
+
+    Project::Project()
+    {
         CurrentProject() = this;
         RootWidget::SetCurrent(nullptr);
         try
@@ -141,12 +147,6 @@ namespace Vantel
 
     Project::Project(Detached)
     {
-        for (int i = 0; i < EndpointCount; ++i)
-        {
-            endpoints_[i].address = i == 0 ? "127.0.0.1" : "";
-            endpoints_[i].sendPort = 7001 + 1000 * i;
-            endpoints_[i].listenPort = 7000 + 1000 * i;
-        }
         Palette* global = Palette::GetGlobal();
         palette_ = New<Palette>();
         root_ = New<RootWidget>();

@@ -102,6 +102,9 @@ namespace Vantel
         explicit Project(Detached);
         friend class ProjectFactory;
 
+        // Endpoint A on this machine, every endpoint on its own pair of
+        // ports (7001/7000 for A, 8001/8000 for B, and so on).
+        static std::array<Endpoint, EndpointCount> DefaultEndpoints();
         void CreateParts();
         void ReadEndpoint(const Xli::Value& node, int index);
         void InstallRoot(const Shared<RootWidget>& root);
@@ -111,7 +114,7 @@ namespace Vantel
         Shared<Widget> settingsPopup_;
         Shared<Widget> panelManager_;
         int fileVersion_ = 0;
-        std::array<Endpoint, EndpointCount> endpoints_;
+        std::array<Endpoint, EndpointCount> endpoints_ = DefaultEndpoints();
         bool hasWidgets_ = false;
         Rect rootBounds_;
     };

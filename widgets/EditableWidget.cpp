@@ -1,3 +1,6 @@
+// The editable widget, in sections: Play-mode defaults, Settings rows, Text,
+// Routing, Edit mode, Overlay.
+
 #include "widgets/EditableWidget.h"
 
 #include "core/Palette.h"

@@ -1,3 +1,6 @@
+// The root widget, in sections: PlayDrag, Root, Gestures, Drawing,
+// Serialization.
+
 #include "widgets/RootWidget.h"
 
 #include "core/FrameClock.h"

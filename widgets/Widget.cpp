@@ -1,3 +1,6 @@
+// The widget base, in sections: Tree, Geometry, State, Focus, Hit testing
+// and routing, Serialization.
+
 #include "widgets/Widget.h"
 
 #include "core/ClassRegistry.h"

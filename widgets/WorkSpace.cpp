@@ -1,3 +1,6 @@
+// A workspace, in sections: Selection, Commands, Transitions, Widget
+// overrides.
+
 #include "widgets/WorkSpace.h"
 
 #include "core/ClassRegistry.h"

@@ -1,3 +1,5 @@
+// Page transitions, in sections: Base, INSTANT, CONSTRUCT, 1995, Registry.
+
 #include "widgets/WorkSpaceTransition.h"
 
 #include "core/ClassRegistry.h"

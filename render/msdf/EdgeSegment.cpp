@@ -1,3 +1,6 @@
+// Edge segments, in sections: Lines, Quadratic curves, Cubic curves (the
+// helpers they share come first).
+
 #include "render/msdf/EdgeSegment.h"
 
 #include "render/msdf/Equations.h"

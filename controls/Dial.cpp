@@ -45,10 +45,7 @@ namespace Vantel::Editable
 
     int Dial::GetTypeId() const { return TypeId::Dial; }
 
-    bool Dial::IsCircular() const
-    {
-        return ReadInt(*this, Property::Circular, 0) == 1;
-    }
+    bool Dial::IsCircular() const { return ReadInt(*this, Property::Circular, 0) == 1; }
 
     bool Dial::PlayHitTest(glm::vec2 point)
     {
@@ -116,8 +113,9 @@ namespace Vantel::Editable
         Rect r = GetScreenRect();
         DialPrograms& programs = Programs();
         const bool hexagonal = !ReadBool(*this, Property::Circular, true);
-        ProgramInstance& program =
-            hexagonal ? programs.hexKnob : (ReadBool(*this, Property::Bidirectional) ? programs.biKnob : programs.knob);
+        ProgramInstance& program = hexagonal
+                                       ? programs.hexKnob
+                                       : (ReadBool(*this, Property::Bidirectional) ? programs.biKnob : programs.knob);
         program.Bind(context);
         program.SetViewProj(context, viewProj);
         program.SetVec4(context, "baseColor", GetControlBaseColor(*this));

@@ -114,8 +114,7 @@ namespace Vantel::Editable
                 LayoutCells();
                 return;
             case Property::Columns:
-            case Property::Rows:
-            {
+            case Property::Rows: {
                 int count = 0;
                 const std::optional<int> read = value.AsInt();
                 if (!read)
@@ -129,11 +128,8 @@ namespace Vantel::Editable
                 return;
             }
             case Property::Value:
-            case Property::GUID:
-                T::SetProperty(id, value, source);
-                return;
-            case Property::OscAddress:
-            {
+            case Property::GUID: T::SetProperty(id, value, source); return;
+            case Property::OscAddress: {
                 Xli::Value formed = FormOscAddress(value);
                 if (IsEmptyText(formed))
                     SetOnAllCells(id, source);
@@ -154,8 +150,7 @@ namespace Vantel::Editable
                 NumberCellMidi(id, value, source);
                 StoreUnbound(id, value);
                 return;
-            case Property::SingleOscAddress:
-            {
+            case Property::SingleOscAddress: {
                 const bool single = ToBoolOr(value, false);
                 UpdateCellAddresses(StoredAddress(), single ? MatrixAddressMode::Single : MatrixAddressMode::PerCell,
                                     source);
@@ -373,8 +368,7 @@ namespace Vantel::Editable
                                     Xli::Value(MatrixLayout::CellAddress(text, cell.GetNumber(), mode)), source);
             }
             catch (const Xli::Exception&)
-            {
-            }
+            {}
         }
 
         void NumberCellMidi(PropertyId id, const Xli::Value& value, ChangeSource source)

@@ -101,8 +101,8 @@ namespace Vantel::Editable
                 shown_ = source_ ? Shown::Connecting : Shown::NotConnected;
                 const IntRect box = FloatRect{r.x0, r.y0, r.x1, r.y1}.Truncated();
                 TextRenderer::Instance().DrawTextSized(viewProj, box, RgbaColor(),
-                                                       source_ ? ConnectingText : NotConnectedText, TextCentred,
-                                                       -1.0f, glm::vec2(4.0f, 0.0f));
+                                                       source_ ? ConnectingText : NotConnectedText, TextCentred, -1.0f,
+                                                       glm::vec2(4.0f, 0.0f));
             }
             EditableWidget::Draw(context, viewProj);
         }

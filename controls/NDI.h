@@ -40,7 +40,13 @@ namespace Vantel::Editable
         NDISource* GetSource() const { return source_.Get(); }
 
         // What the last draw showed.
-        enum class Shown { Nothing, Picture, Connecting, NotConnected };
+        enum class Shown
+        {
+            Nothing,
+            Picture,
+            Connecting,
+            NotConnected
+        };
         Shown GetShown() const { return shown_; }
 
         // What the picture's draw sets on its program.

@@ -26,8 +26,8 @@ namespace Vantel::Editable
         SetProperty(Property::Name, Xli::Value("NEW_KEYS"), local);
         SetProperty(Property::Columns, Xli::Value(int32_t(7)), local);
         SetProperty(Property::Color2, Xli::Value(int32_t(1)), local);
-        for (PropertyId id : {Property::OscAddress, Property::ExtraOscArgs, Property::MidiCh, Property::MidiCC,
-                              Property::MidiNote})
+        for (PropertyId id :
+             {Property::OscAddress, Property::ExtraOscArgs, Property::MidiCh, Property::MidiCC, Property::MidiNote})
             SetProperty(id, Xli::Value(""), local);
         SetSize({64.0f, 64.0f});
     }
@@ -59,11 +59,8 @@ namespace Vantel::Editable
     {
         switch (id)
         {
-        case Property::Value:
-            break;
-        case Property::OscAddress:
-            UpdateKeyAddresses(value, source);
-            break;
+        case Property::Value: break;
+        case Property::OscAddress: UpdateKeyAddresses(value, source); break;
         case Property::Color:
             for (auto& key : white_)
                 key->SetProperty(Property::Color, value, source);
@@ -72,8 +69,7 @@ namespace Vantel::Editable
             for (auto& key : black_)
                 key->SetProperty(Property::Color, value, source);
             break;
-        case Property::Columns:
-        {
+        case Property::Columns: {
             int count = 0;
             const std::optional<int> read = value.AsInt();
             if (!read)
@@ -90,17 +86,12 @@ namespace Vantel::Editable
                 ForEachKey([&](PianoKey& key) { key.SetProperty(id, value, source); });
             break;
         case Property::MidiCC:
-        case Property::MidiNote:
-            NumberKeysMidi(id, value, source);
-            break;
+        case Property::MidiNote: NumberKeysMidi(id, value, source); break;
         // Keys are always constrained, whatever a file, a paste or an undo
         // stores on the piano; and each key keeps its own identity.
         case Property::Constrained:
-        case Property::GUID:
-            break;
-        default:
-            ForEachKey([&](PianoKey& key) { key.SetProperty(id, value, source); });
-            break;
+        case Property::GUID: break;
+        default: ForEachKey([&](PianoKey& key) { key.SetProperty(id, value, source); }); break;
         }
         OscWidget::SetProperty(id, value, source);
     }

@@ -1,14 +1,13 @@
 #include "controls/PlayableControls.h"
 
-
 namespace Vantel::Editable
 {
     const std::vector<ShaderUse>& PlayableControlShaderUses()
     {
         using T = gpu::DataType;
         const std::vector<ShaderUse::Uniform> placed{
-            {"viewProj", T::Float4x4}, {"x", T::Float}, {"y", T::Float}, {"w", T::Float}, {"h", T::Float},
-            {"baseColor", T::Float4},  {"brightness", T::Float}};
+            {"viewProj", T::Float4x4}, {"x", T::Float},          {"y", T::Float},         {"w", T::Float},
+            {"h", T::Float},           {"baseColor", T::Float4}, {"brightness", T::Float}};
         auto with = [&](std::vector<ShaderUse::Uniform> more) {
             std::vector<ShaderUse::Uniform> all = placed;
             all.insert(all.end(), more.begin(), more.end());

@@ -19,7 +19,8 @@ namespace Vantel::Editable
         struct SliderPrograms
         {
             ProgramInstance normal{"Slider", BlendMode::Alpha(), Resource<GLProgram>("slider")};
-            ProgramInstance bidirectional{"Slider", BlendMode::Alpha(), Resource<GLProgram>("slider.vert", "bislider.frag")};
+            ProgramInstance bidirectional{"Slider", BlendMode::Alpha(),
+                                          Resource<GLProgram>("slider.vert", "bislider.frag")};
         };
 
         SliderPrograms& Programs()
@@ -96,8 +97,7 @@ namespace Vantel::Editable
         else if (hit)
             RelativeDrag(position, state);
         else
-            SetValueFromTouch(
-                Clamp01(MapTouchToValue(position, GetScreenRect(), ReadBool(*this, Property::Horizontal))));
+            SetValueFromTouch(Clamp01(MapTouchToValue(position, GetScreenRect(), ReadBool(*this, Property::Horizontal))));
     }
 
     void Slider::OnPlayTouchUp(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state)

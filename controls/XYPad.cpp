@@ -79,7 +79,8 @@ namespace Vantel::Editable
 
     bool Pad::SendsEmptyOnValue(PropertyId id) const
     {
-        return Property::ChannelOf(id) == 2 && !IsSet(*this, Property::OscLow | 2) && !IsSet(*this, Property::OscHigh | 2);
+        return Property::ChannelOf(id) == 2 && !IsSet(*this, Property::OscLow | 2) &&
+               !IsSet(*this, Property::OscHigh | 2);
     }
 
     uint8_t Pad::ToMidiValue(PropertyId bindingProperty, float value)
@@ -98,10 +99,7 @@ namespace Vantel::Editable
         return OscWidget::ToMidiValue(bindingProperty, value);
     }
 
-    bool Pad::IsReadOnly() const
-    {
-        return ReadBool(*this, Property::ReadOnly);
-    }
+    bool Pad::IsReadOnly() const { return ReadBool(*this, Property::ReadOnly); }
 
     void Pad::MapPoint(glm::vec2 p)
     {
@@ -195,7 +193,8 @@ namespace Vantel::Editable
             int channel;
             const char *address, *low, *high, *name;
         };
-        const Axis axes[] = {{0, "OSC ADDR X", "OSC X LEFT", "RIGHT", "X"}, {1, "OSC ADDR Y", "OSC Y TOP", "BOTTOM", "Y"}};
+        const Axis axes[] = {{0, "OSC ADDR X", "OSC X LEFT", "RIGHT", "X"},
+                             {1, "OSC ADDR Y", "OSC Y TOP", "BOTTOM", "Y"}};
         for (const Axis& a : axes)
         {
             Settings::AddOscAddressField(*Settings::AddLabel(s, a.address), Property::OscAddress | a.channel);
@@ -208,14 +207,15 @@ namespace Vantel::Editable
             Xli::String n = a.name;
             int c = a.channel;
             Settings::AddMidiChFieldCombined(*Settings::AddLabel(s, "MIDI CH " + n), Property::MidiCh | c);
-            Shared<Settings> cc = Settings::AddMidiCCFieldCombined(*Settings::AddLabel(s, "MIDI CC " + n), Property::MidiCC | c);
-            Shared<Settings> valLow =
-                Settings::AddMidiValueField(*Settings::AddLabel(*cc, "VAL " + n + " " + a.low), Property::MidiValLow | c);
+            Shared<Settings> cc = Settings::AddMidiCCFieldCombined(*Settings::AddLabel(s, "MIDI CC " + n),
+                                                                   Property::MidiCC | c);
+            Shared<Settings> valLow = Settings::AddMidiValueField(*Settings::AddLabel(*cc, "VAL " + n + " " + a.low),
+                                                                  Property::MidiValLow | c);
             Settings::AddMidiValueField(*Settings::AddLabel(*valLow, a.high), Property::MidiValHigh | c);
-            Shared<Settings> note =
-                Settings::AddMidiNoteFieldCombined(*Settings::AddLabel(s, "MIDI NOTE " + n), Property::MidiNote | c);
-            Shared<Settings> velLow =
-                Settings::AddMidiValueField(*Settings::AddLabel(*note, "VEL " + n + " " + a.low), Property::MidiVelLow | c);
+            Shared<Settings> note = Settings::AddMidiNoteFieldCombined(*Settings::AddLabel(s, "MIDI NOTE " + n),
+                                                                       Property::MidiNote | c);
+            Shared<Settings> velLow = Settings::AddMidiValueField(*Settings::AddLabel(*note, "VEL " + n + " " + a.low),
+                                                                  Property::MidiVelLow | c);
             Settings::AddMidiValueField(*Settings::AddLabel(*velLow, a.high), Property::MidiVelHigh | c);
         }
     }

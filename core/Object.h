@@ -43,8 +43,7 @@ namespace Vantel
 
     // Tag used to hand a creator's first reference to a Shared<T> without a retain.
     struct AdoptTag
-    {
-    };
+    {};
     inline constexpr AdoptTag Adopt{};
 
     // Intrusive shared pointer to an Object-derived T. Null means "none".
@@ -72,13 +71,11 @@ namespace Vantel
 
         template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
         Shared(const Shared<U>& o) noexcept : Shared(static_cast<T*>(o.Get()))
-        {
-        }
+        {}
 
         template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
         Shared(Shared<U>&& o) noexcept : ptr_(o.Detach())
-        {
-        }
+        {}
 
         ~Shared() { Reset(); }
 

@@ -50,7 +50,7 @@ namespace Vantel
     PropertyId SerializableObject::ParsePropertyKey(const Xli::String& key)
     {
         static const std::pair<const char*, PropertyId> legacy[] = {
-            {"current", Property::Current}, {"speed", Property::Speed},   {"delay", Property::Delay},
+            {"current", Property::Current},      {"speed", Property::Speed},   {"delay", Property::Delay},
             {"delay_next", Property::DelayNext}, {"offset", Property::Offset},
         };
         for (auto& [name, id] : legacy)
@@ -100,8 +100,7 @@ namespace Vantel
                 continue;
             parsed.emplace_back(ParsePropertyKey(key), value);
         }
-        std::stable_sort(parsed.begin(), parsed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(parsed.begin(), parsed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [id, value] : parsed)
             SetProperty(id, value, ChangeSource::Local);
     }

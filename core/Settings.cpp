@@ -51,10 +51,10 @@ namespace Vantel
         return Add(parent, TypeId::EditorLabel, 0, Xli::Value(caption));
     }
 
-#define VANTEL_SETTINGS_BUILDER(Name, Id)                                            \
-    Shared<Settings> Settings::Name(Settings& parent, PropertyId p, Setup s)         \
-    {                                                                                \
-        return Add(parent, TypeId::Id, p, Xli::Value(), std::move(s));               \
+#define VANTEL_SETTINGS_BUILDER(Name, Id)                                                                              \
+    Shared<Settings> Settings::Name(Settings& parent, PropertyId p, Setup s)                                           \
+    {                                                                                                                  \
+        return Add(parent, TypeId::Id, p, Xli::Value(), std::move(s));                                                 \
     }
 
     VANTEL_SETTINGS_BUILDER(AddCheckBox, CheckBox)

@@ -163,8 +163,7 @@ namespace Vantel
                     Xli::File::WriteAllText(path + ".broken", text);
                 }
                 catch (const std::exception&)
-                {
-                }
+                {}
             }
         }
 
@@ -217,10 +216,7 @@ namespace Vantel
         Save();
     }
 
-    Xli::String UserConfig::GetProjectFilename() const
-    {
-        return Xli::Path::GetFilename(project_filename);
-    }
+    Xli::String UserConfig::GetProjectFilename() const { return Xli::Path::GetFilename(project_filename); }
 
     int UserConfig::ClampUiScale(int64_t percent) const
     {
@@ -254,10 +250,7 @@ namespace Vantel
         Save();
     }
 
-    float UserConfig::GetUiScaleFactor() const
-    {
-        return static_cast<float>(GetProjectUiScale()) / 100.0f;
-    }
+    float UserConfig::GetUiScaleFactor() const { return static_cast<float>(GetProjectUiScale()) / 100.0f; }
 
     void UserConfig::SetSavedProjectPath(const Xli::String& path)
     {

@@ -25,11 +25,11 @@ namespace Vantel
     {
     public:
         static constexpr int EndpointCount = OscEndpointCount; // endpoints A to E
-        static constexpr int DefaultTransition = 401; // "CONSTRUCT"
-        static constexpr int FirstTransition = 400;   // the type ids of the transitions
+        static constexpr int DefaultTransition = 401;          // "CONSTRUCT"
+        static constexpr int FirstTransition = 400;            // the type ids of the transitions
         static constexpr int LastTransition = 402;
-        static constexpr int MaxPort = 65535;         // 0 is kept: it disables the endpoint
-        static constexpr int MaxUiScale = 1000;       // percent
+        static constexpr int MaxPort = 65535;   // 0 is kept: it disables the endpoint
+        static constexpr int MaxUiScale = 1000; // percent
 
         // The one record, constructed with the defaults on first call and
         // destroyed at exit without being written.

@@ -44,9 +44,9 @@ namespace Vantel
         bool command = false; // command modifier held
         bool shift = false;   // shift modifier held
         WindowEventType type = WindowEventType::PointerUp;
-        int key = 0;          // virtual-key code; 0 when none
-        float x = 0.0f;       // position, origin top left, in layout units
+        int key = 0;    // virtual-key code; 0 when none
+        float x = 0.0f; // position, origin top left, in layout units
         float y = 0.0f;
-        int pointer = 0;      // 0 for the mouse, else the touch id
+        int pointer = 0; // 0 for the mouse, else the touch id
     };
 }

@@ -13,8 +13,7 @@ namespace Vantel
 
     Button::Button(Widget* parent, float x, float y, float w, float h)
         : Controller(parent, {x, y}, {w, h}), clickTime_(FrameClock::Now() - 5.0)
-    {
-    }
+    {}
 
     int Button::GetTypeId() const { return TypeId::EditorButton; }
 

@@ -15,10 +15,7 @@ namespace Vantel
 
     int CheckBox::GetTypeId() const { return TypeId::CheckBox; }
 
-    bool CheckBox::IsChecked() const
-    {
-        return GetValue().AsBool().value_or(false);
-    }
+    bool CheckBox::IsChecked() const { return GetValue().AsBool().value_or(false); }
 
     void CheckBox::OnTouchEvent(const WindowEvent& event)
     {

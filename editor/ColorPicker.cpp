@@ -60,10 +60,10 @@ namespace Vantel
         TextRenderer& text = TextRenderer::Instance();
         const float y = T + SquareSize * (1.0f - hsv_.h);
         const RgbaColor white(1.0f, 1.0f, 1.0f, o);
-        text.DrawBoldTextSized(viewProj, FloatRect{L + 200.0f, y - 10.0f, L + 217.0f, y + 20.0f}.Truncated(), white, "-",
-                               20, MarkerSize, glm::vec2(0.0f));
-        text.DrawBoldTextSized(viewProj, FloatRect{L + 241.0f, y - 10.0f, L + 250.0f, y + 20.0f}.Truncated(), white, "-",
-                               17, MarkerSize, glm::vec2(0.0f));
+        text.DrawBoldTextSized(viewProj, FloatRect{L + 200.0f, y - 10.0f, L + 217.0f, y + 20.0f}.Truncated(), white,
+                               "-", 20, MarkerSize, glm::vec2(0.0f));
+        text.DrawBoldTextSized(viewProj, FloatRect{L + 241.0f, y - 10.0f, L + 250.0f, y + 20.0f}.Truncated(), white,
+                               "-", 17, MarkerSize, glm::vec2(0.0f));
 
         ProgramInstance& cursor = programs.cursor;
         cursor.Bind(context);
@@ -85,7 +85,12 @@ namespace Vantel
             const float top = float(row) / 6.0f, bottom = float(row + 1) / 6.0f;
             const glm::vec4 a = HueRows[row], b = HueRows[row + 1];
             const std::array<std::pair<glm::vec2, glm::vec4>, 6> corners = {{
-                {{0, top}, a}, {{1, top}, a}, {{1, bottom}, b}, {{0, top}, a}, {{1, bottom}, b}, {{0, bottom}, b},
+                {{0, top}, a},
+                {{1, top}, a},
+                {{1, bottom}, b},
+                {{0, top}, a},
+                {{1, bottom}, b},
+                {{0, bottom}, b},
             }};
             for (const auto& [p, c] : corners)
             {

@@ -39,8 +39,7 @@ namespace Vantel
         context.DrawUnitQuad();
     }
 
-    void DrawFilledRect(ProgramInstance& program, const glm::mat4& viewProj, const FloatRect& rect,
-                        const RgbaColor& color)
+    void DrawFilledRect(ProgramInstance& program, const glm::mat4& viewProj, const FloatRect& rect, const RgbaColor& color)
     {
         RenderContext& context = GetRenderContext();
         program.Bind(context);
@@ -71,8 +70,7 @@ namespace Vantel
             {"Button", "button.vert", "button.frag", box, {}, streams},
             {"CheckBox", "button.vert", "button.frag", box, {}, streams},
             {"KeyButton", "button.vert", "button.frag", box, {}, streams},
-            {"Slider", "valueSlider.vert", "valueSlider.frag",
-             with({{"fill", T::Float}, {"baseColor", T::Float4}}), {}, streams},
+            {"Slider", "valueSlider.vert", "valueSlider.frag", with({{"fill", T::Float}, {"baseColor", T::Float4}}), {}, streams},
             {"TextField", "rect.vert", "rect.frag", filled, {}, streams},
             {"FileField", "rect.vert", "rect.frag", filled, {}, streams},
             {"CursorForTextField", "rect.vert", "rect.frag", filled, {}, streams},

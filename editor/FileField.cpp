@@ -71,7 +71,8 @@ namespace Vantel
             text.DrawBoldText(viewProj, ToFloatRect(Rect(box.x0 + 5.0f, box.y0, box.x1, box.y1)).Truncated(),
                               RgbaColor(1.0f, 1.0f, 1.0f, alpha), displayName_, 17, glm::vec2(0.0f));
         const Rect screen = GetScreenRect();
-        text.DrawBoldText(viewProj, ToFloatRect(Rect(screen.x1 - ButtonWidth, screen.y0, screen.x1, screen.y1)).Truncated(),
+        text.DrawBoldText(viewProj,
+                          ToFloatRect(Rect(screen.x1 - ButtonWidth, screen.y0, screen.x1, screen.y1)).Truncated(),
                           RgbaColor(0.7f, 0.7f, 0.7f, alpha), "+", 10, glm::vec2(0.0f));
     }
 }

@@ -182,7 +182,6 @@ namespace Vantel
                 UserConfig::Instance()->transition_speed = speed;
         }
         catch (const Xli::Exception&)
-        {
-        }
+        {}
     }
 }

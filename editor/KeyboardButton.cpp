@@ -10,8 +10,7 @@ namespace Vantel
 {
     KeyboardButton::KeyboardButton(Widget* parent, const Xli::String& label, float x, float y, float w, float h)
         : Widget(parent, x, y, w, h), label_(label), releaseTime_(FrameClock::Now() - 5.0)
-    {
-    }
+    {}
 
     float KeyboardButton::GetBrightness() const
     {

@@ -17,8 +17,7 @@ namespace Vantel
 
     Label::Label(Widget* parent, const Xli::String& text, glm::vec2 position, glm::vec2 size, int flags)
         : Label(parent, text, flags, position.x, position.y, size.x, size.y)
-    {
-    }
+    {}
 
     Label::Label(Widget* parent, const Xli::String& text, int flags, float x, float y)
         : Controller(parent, {x, y}, {100.0f, 30.0f}), textFlags(flags)
@@ -28,8 +27,7 @@ namespace Vantel
 
     Label::Label(Widget* parent, const Xli::String& text, glm::vec2 position, int flags)
         : Label(parent, text, flags, position.x, position.y)
-    {
-    }
+    {}
 
     int Label::GetTypeId() const { return TypeId::EditorLabel; }
 

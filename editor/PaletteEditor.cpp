@@ -311,7 +311,8 @@ namespace Vantel
             DrawBox(icon, viewProj, ToFloatRect(swatch->GetScreenRect()),
                     BoxLook{0.0f, RgbaColor(c.r, c.g, c.b, c.a * o), glm::vec2(0.0f), 1.0f});
         }
-        DrawBox(icon, viewProj, ToFloatRect(plus), BoxLook{0.0f, RgbaColor(1.0f, 1.0f, 1.0f, 0.1f * o), glm::vec2(0.0f), 1.0f});
+        DrawBox(icon, viewProj, ToFloatRect(plus),
+                BoxLook{0.0f, RgbaColor(1.0f, 1.0f, 1.0f, 0.1f * o), glm::vec2(0.0f), 1.0f});
     }
 
     void PaletteEditor::OnTouchEvent(const WindowEvent& event) { Widget::OnTouchEvent(event); }

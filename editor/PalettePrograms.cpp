@@ -30,11 +30,14 @@ namespace Vantel
             {"PaletteSwatchIcon", "button.vert", "button.frag", box, {}, position},
             {"ColorPicker", "colorPicker.vert", "colorPicker.frag", with({{"color", T::Float4}}), {}, position},
             {"Hues", "huePicker.vert", "huePicker.frag", with({}), {}, {{"Position", T::Float2}, {"Color", T::Float4}}},
-            {"ColorPickerCursor", "constant.vert", "constant.frag",
-             {{"viewProj", T::Float4x4}, {"color", T::Float4}}, {}, position},
-            {"PaletteEditorPanelBorder", "button.vert", "button.frag", box, {}, position},
-            {"PaletteEditorPanelTexture", "texture.vert", "texture.frag", with({}), {{"Tex", gpu::TextureType::Type2D}},
+            {"ColorPickerCursor",
+             "constant.vert",
+             "constant.frag",
+             {{"viewProj", T::Float4x4}, {"color", T::Float4}},
+             {},
              position},
+            {"PaletteEditorPanelBorder", "button.vert", "button.frag", box, {}, position},
+            {"PaletteEditorPanelTexture", "texture.vert", "texture.frag", with({}), {{"Tex", gpu::TextureType::Type2D}}, position},
         };
         return uses;
     }

@@ -9,8 +9,7 @@ namespace Vantel
 {
     PaletteEditor::PaletteSwatch::PaletteSwatch(PaletteEditor* owner, int index, const Palette::Color& color)
         : Widget(owner, 0.0f, 0.0f, SwatchSize, SwatchSize), owner_(owner), index_(index), color_(color)
-    {
-    }
+    {}
 
     bool PaletteEditor::PaletteSwatch::HitTest(glm::vec2 point)
     {
@@ -70,8 +69,7 @@ namespace Vantel
         owner_->InsertAt(k, this);
     }
 
-    void PaletteEditor::PaletteSwatch::OnTouchUp(const WindowEvent& e, glm::vec2 position, double time,
-                                                 Xli::Value& state)
+    void PaletteEditor::PaletteSwatch::OnTouchUp(const WindowEvent& e, glm::vec2 position, double time, Xli::Value& state)
     {
         Shared<Widget> self(this);
         Widget::OnTouchUp(e, position, time, state);

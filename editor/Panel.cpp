@@ -74,9 +74,8 @@ namespace Vantel
         // The fade keeps the child alive; the listener keeps this panel alive
         // until the fade ends.
         Shared<Panel> self(this);
-        fade->Completed.Subscribe(FuncL<SerializableObject*>(this, ChildRemovalTag, [self, child](EventSender, SerializableObject*) {
-            self->Widget::RemoveChild(child);
-        }));
+        fade->Completed.Subscribe(FuncL<SerializableObject*>(
+            this, ChildRemovalTag, [self, child](EventSender, SerializableObject*) { self->Widget::RemoveChild(child); }));
     }
 
     Xli::Value Panel::Serialize() const
@@ -102,8 +101,7 @@ namespace Vantel
             {"Panel",
              "Panel.vert",
              "Panel.frag",
-             {{"viewProj", T::Float4x4}, {"x", T::Float}, {"y", T::Float}, {"w", T::Float}, {"h", T::Float},
-              {"color", T::Float4}},
+             {{"viewProj", T::Float4x4}, {"x", T::Float}, {"y", T::Float}, {"w", T::Float}, {"h", T::Float}, {"color", T::Float4}},
              {{"bg", gpu::TextureType::Type2D}},
              {{"Position", T::Float2}}},
         };

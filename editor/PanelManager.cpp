@@ -104,10 +104,11 @@ namespace Vantel
             return;
         }
         hideFade_ = FadeOut(*this, HideFadeTime);
-        hideFade_->Completed.Subscribe(FuncL<SerializableObject*>(this, HideFadeTag, [this](EventSender, SerializableObject*) {
-            hideFade_ = nullptr;
-            Widget::SetVisible(false);
-        }));
+        hideFade_->Completed.Subscribe(
+            FuncL<SerializableObject*>(this, HideFadeTag, [this](EventSender, SerializableObject*) {
+                hideFade_ = nullptr;
+                Widget::SetVisible(false);
+            }));
     }
 
     bool PanelManager::HitTest(glm::vec2 point)

@@ -55,11 +55,12 @@ namespace Vantel
                 return;
             }
             hideFade_ = FadeOut(*this, HideFadeTime);
-            hideFade_->Completed.Subscribe(FuncL<SerializableObject*>(this, HideFadeTag, [this](EventSender, SerializableObject*) {
-                hideFade_ = nullptr;
-                OnHide();
-                Widget::SetVisible(false);
-            }));
+            hideFade_->Completed.Subscribe(
+                FuncL<SerializableObject*>(this, HideFadeTag, [this](EventSender, SerializableObject*) {
+                    hideFade_ = nullptr;
+                    OnHide();
+                    Widget::SetVisible(false);
+                }));
         }
         WatchFocus();
     }

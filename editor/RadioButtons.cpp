@@ -45,8 +45,7 @@ namespace Vantel
                 Select(index);
             }
             catch (const Xli::Exception&)
-            {
-            }
+            {}
         });
         if (index == 0)
             StoreValue(Xli::Value(int32_t(0)));

@@ -1,12 +1,10 @@
 #include "editor/RadioList.h"
 
-
 namespace Vantel
 {
     RadioList::RadioList() : Controller(nullptr, {0.0f, 0.0f}, {25.0f, 25.0f}) {}
 
-    RadioList::RadioList(Widget* parent, float x, float y)
-        : Controller(parent, {x, y}, {100.0f, 30.0f})
+    RadioList::RadioList(Widget* parent, float x, float y) : Controller(parent, {x, y}, {100.0f, 30.0f})
     {
         ValueChanged.Subscribe(MakeFunc(this, &RadioList::OnOwnValueChanged));
     }

@@ -61,8 +61,7 @@ namespace Vantel
         const Rect bar = GetScrollbarRect();
         const float w = DrawnShare * bar.Width();
         BoxLook look{1.0f, RgbaColor(1.0f, 1.0f, 1.0f, GetEffectiveOpacity()), {0.0f, 1.0f}, 1.0f};
-        DrawBox(ScrollbarProgram(), viewProj, FloatRect{bar.x0 + w / 2.0f, bar.y0, bar.x0 + w / 2.0f + w, bar.y1},
-                look);
+        DrawBox(ScrollbarProgram(), viewProj, FloatRect{bar.x0 + w / 2.0f, bar.y0, bar.x0 + w / 2.0f + w, bar.y1}, look);
     }
 
     void ScrollablePanel::OnWindowEvent(WindowEvent& event)
@@ -93,8 +92,7 @@ namespace Vantel
             if (event.pointer == captured_)
                 captured_ = -1;
             break;
-        default:
-            break;
+        default: break;
         }
         Panel::OnWindowEvent(event);
     }
@@ -106,9 +104,17 @@ namespace Vantel
             {"Scrollbar",
              "button.vert",
              "button.frag",
-             {{"viewProj", T::Float4x4}, {"brightness", T::Float}, {"borderBrightness", T::Float},
-              {"backgroundBrightness", T::Float}, {"glowStrength", T::Float}, {"horzVertBright", T::Float2},
-              {"baseColor", T::Float4}, {"x", T::Float}, {"y", T::Float}, {"w", T::Float}, {"h", T::Float}},
+             {{"viewProj", T::Float4x4},
+              {"brightness", T::Float},
+              {"borderBrightness", T::Float},
+              {"backgroundBrightness", T::Float},
+              {"glowStrength", T::Float},
+              {"horzVertBright", T::Float2},
+              {"baseColor", T::Float4},
+              {"x", T::Float},
+              {"y", T::Float},
+              {"w", T::Float},
+              {"h", T::Float}},
              {},
              {{"Position", T::Float2}}},
         };

@@ -25,8 +25,7 @@ namespace Vantel
 
     SettingsController::SettingsController(Widget* parent, float x, float y, float width)
         : Controller(parent, {x, y}, {width, 0.0f})
-    {
-    }
+    {}
 
     SettingsController::~SettingsController()
     {
@@ -112,8 +111,7 @@ namespace Vantel
         case TypeId::MidiNoteField: SetRight(control, 0.7f * w); break;
         case TypeId::MidiChFieldCombined:
         case TypeId::FontSizeField: SetRight(control, 0.5f * w); break;
-        case TypeId::SwatchPicker:
-        {
+        case TypeId::SwatchPicker: {
             const glm::vec2 size = own.Size();
             const float top = SwatchEdge + float(swatches) * size.y;
             control.SetBounds(Rect(w - SwatchEdge - size.x, top, w - SwatchEdge, top + size.y));

@@ -86,7 +86,8 @@ namespace Vantel
                                                   : PaletteColor(GetValue().IsNumber() ? GetValue().ToInt() : 0, o);
         const float side = r.Width() - 2.0f * Inset;
         DrawSwatch(viewProj, FloatRect{r.x0 + Inset, r.y0 + Inset, r.x0 + Inset + side, r.y0 + Inset + side}, color);
-        const IntRect text{int(std::lround(r.x0)), int(std::lround(r.y0)), int(std::lround(r.x1)), int(std::lround(r.y1))};
+        const IntRect text{int(std::lround(r.x0)), int(std::lround(r.y0)), int(std::lround(r.x1)),
+                           int(std::lround(r.y1))};
         TextRenderer::Instance().DrawTextSized(viewProj, text, RgbaColor(1.0f, 1.0f, 1.0f, o), caption_, CentredFlags,
                                                CaptionSize, glm::vec2(0.0f));
     }
@@ -119,10 +120,7 @@ namespace Vantel
         return std::max(i, 0);
     }
 
-    bool SwatchPicker::SwatchMenu::HitTest(glm::vec2)
-    {
-        return owner_ && IsVisible() && !IsHiding();
-    }
+    bool SwatchPicker::SwatchMenu::HitTest(glm::vec2) { return owner_ && IsVisible() && !IsHiding(); }
 
     void SwatchPicker::SwatchMenu::Draw(RenderContext&, const glm::mat4& viewProj)
     {
@@ -163,11 +161,8 @@ namespace Vantel
             }
             Choose(p.y);
             break;
-        case WindowEventType::PointerMove:
-            Choose(p.y);
-            break;
-        default:
-            return;
+        case WindowEventType::PointerMove: Choose(p.y); break;
+        default: return;
         }
         Widget::OnTouchEvent(event);
     }

@@ -92,19 +92,13 @@ namespace Vantel
     {
         switch (command)
         {
-        case SystemMenu::Command::New:
-            NewProject();
-            break;
-        case SystemMenu::Command::Open:
-            OpenProject();
-            break;
+        case SystemMenu::Command::New: NewProject(); break;
+        case SystemMenu::Command::Open: OpenProject(); break;
         case SystemMenu::Command::Save:
             // Without a file name this is Save As.
             SaveProject();
             break;
-        case SystemMenu::Command::SaveAs:
-            SaveProjectAs();
-            break;
+        case SystemMenu::Command::SaveAs: SaveProjectAs(); break;
         case SystemMenu::Command::Settings:
             if (Project* project = Project::GetCurrent())
                 project->ShowSettingsPopup();

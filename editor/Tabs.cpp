@@ -47,8 +47,7 @@ namespace Vantel
                 ShowPage(value.ToInt());
             }
             catch (const Xli::Exception&)
-            {
-            }
+            {}
         });
         page->SetBounds(Rect::FromPositionSize({0.0f, t + BarHeight}, {size.x, size.y - t - BarHeight}));
         page->SetVisible(pages_.empty());

@@ -221,8 +221,7 @@ namespace Vantel
         const float alpha = TextAlpha();
         if (!text.empty())
             TextRenderer::Instance().DrawBoldText(viewProj, ToFloatRect(textRect).Truncated(),
-                                                  RgbaColor(1.0f, 1.0f, 1.0f, alpha), text, 17,
-                                                  glm::vec2(scroll_, 0.0f));
+                                                  RgbaColor(1.0f, 1.0f, 1.0f, alpha), text, 17, glm::vec2(scroll_, 0.0f));
         // After the text: the span inverts what was drawn under it.
         if (armed_)
             DrawSpan(viewProj, textRect, text, CaretFromX(int(press_.x)), CaretFromX(int(current_.x)));

@@ -90,18 +90,16 @@ namespace Vantel
         auto button = New<Button>(this, x, y, ButtonWidth, ButtonHeight);
         button->SetLabel(caption, CentredText);
         button->fontSize = ButtonTextSize;
-        button->Clicked.Subscribe(FuncL<const WindowEvent&>(
-            this, int(buttons_.size()), [action](EventSender, const WindowEvent&) { action(); }));
+        button->Clicked.Subscribe(FuncL<const WindowEvent&>(this, int(buttons_.size()),
+                                                            [action](EventSender, const WindowEvent&) { action(); }));
         AddChild(button);
         buttons_.push_back(button);
     }
 
     void InstallWidgetProperties()
     {
-        PanelManager::SetPanelKind(PanelManager::Slot::WidgetProperties,
-                                   {[](PanelManager& manager) -> Shared<Panel> {
-                                        return New<WidgetProperties>(&manager, TopRight);
-                                    },
-                                    {}});
+        PanelManager::SetPanelKind(
+            PanelManager::Slot::WidgetProperties,
+            {[](PanelManager& manager) -> Shared<Panel> { return New<WidgetProperties>(&manager, TopRight); }, {}});
     }
 }

@@ -34,22 +34,31 @@ namespace Vantel
             pageButtons_.push_back(button);
             AddChild(button);
         }
-        showOverlay_ = AddOption("SHOW OVERLAY:", ShowOverlayTag, [](bool state) {
-            WorkSpaceManager* m = WorkSpaceManager::Instance();
-            if (!m || !m->GetOverlay())
-                return;
-            m->GetOverlay()->SetVisible(state);
-            // The file stores whether the overlay is shown.
-            m->GetOverlay()->SetModified();
-        }, showOverlayLabel_);
-        editOverlay_ = AddOption("EDIT OVERLAY:", EditOverlayTag, [](bool state) {
-            if (WorkSpaceManager* m = WorkSpaceManager::Instance())
-                m->SetEditingOverlay(state);
-        }, editOverlayLabel_);
-        pinWidgets_ = AddOption("PIN WIDGETS:", PinWidgetsTag, [](bool state) {
-            if (WorkSpace* active = WorkSpaceManager::GetActive())
-                active->SetPinned(state);
-        }, pinWidgetsLabel_);
+        showOverlay_ = AddOption(
+            "SHOW OVERLAY:", ShowOverlayTag,
+            [](bool state) {
+                WorkSpaceManager* m = WorkSpaceManager::Instance();
+                if (!m || !m->GetOverlay())
+                    return;
+                m->GetOverlay()->SetVisible(state);
+                // The file stores whether the overlay is shown.
+                m->GetOverlay()->SetModified();
+            },
+            showOverlayLabel_);
+        editOverlay_ = AddOption(
+            "EDIT OVERLAY:", EditOverlayTag,
+            [](bool state) {
+                if (WorkSpaceManager* m = WorkSpaceManager::Instance())
+                    m->SetEditingOverlay(state);
+            },
+            editOverlayLabel_);
+        pinWidgets_ = AddOption(
+            "PIN WIDGETS:", PinWidgetsTag,
+            [](bool state) {
+                if (WorkSpace* active = WorkSpaceManager::GetActive())
+                    active->SetPinned(state);
+            },
+            pinWidgetsLabel_);
     }
 
     Shared<CheckBox> WorkSpaceSwitcher::AddOption(const char* caption, int tag, std::function<void(bool)> apply,
@@ -140,17 +149,15 @@ namespace Vantel
         {
             const Rect box = pageButtons_[i]->GetBounds();
             const FloatRect screen{r.x0 + box.x0, r.y0 + box.y0, r.x0 + box.x1, r.y0 + box.y1};
-            text.DrawBoldText(viewProj, screen.Truncated(), int(i) == current ? full : half, std::to_string(i + 1),
-                              18, glm::vec2(0.0f));
+            text.DrawBoldText(viewProj, screen.Truncated(), int(i) == current ? full : half, std::to_string(i + 1), 18,
+                              glm::vec2(0.0f));
         }
     }
 
     void InstallWorkSpaceSwitcher()
     {
-        PanelManager::SetPanelKind(PanelManager::Slot::WorkSpaceSwitcher,
-                                   {[](PanelManager& manager) -> Shared<Panel> {
-                                        return New<WorkSpaceSwitcher>(&manager, 0);
-                                    },
-                                    {}});
+        PanelManager::SetPanelKind(
+            PanelManager::Slot::WorkSpaceSwitcher,
+            {[](PanelManager& manager) -> Shared<Panel> { return New<WorkSpaceSwitcher>(&manager, 0); }, {}});
     }
 }

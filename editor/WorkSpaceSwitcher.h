@@ -42,8 +42,7 @@ namespace Vantel
     private:
         void init();
         void OnPageButton(EventSender sender, const WindowEvent& event);
-        Shared<CheckBox> AddOption(const char* caption, int tag, std::function<void(bool)> apply,
-                                   Shared<Label>& label);
+        Shared<CheckBox> AddOption(const char* caption, int tag, std::function<void(bool)> apply, Shared<Label>& label);
         void LayoutOptions();
         void SyncOptions();
         void LayoutPageButtons();

@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)image.GetData();
         }
         catch (const Xli::Exception&)
-        {
-        }
+        {}
     }
     return 0;
 }

@@ -28,7 +28,8 @@ namespace Xli
     {
     public:
         explicit NullPointerException(std::string function = {}, int line = 0)
-            : Exception("Null pointer access attempt", std::move(function), line) {}
+            : Exception("Null pointer access attempt", std::move(function), line)
+        {}
     };
 
     // Raised by array access outside 0..Count()-1.
@@ -36,7 +37,8 @@ namespace Xli
     {
     public:
         explicit IndexOutOfBoundsException(std::string function = {}, int line = 0)
-            : Exception("Index out of bounds", std::move(function), line) {}
+            : Exception("Index out of bounds", std::move(function), line)
+        {}
     };
 }
 

@@ -129,8 +129,8 @@ namespace Xli
             for (const auto& entry : std::filesystem::directory_iterator(folder, error))
             {
                 const String name = entry.path().filename().string();
-                if (IsTemporaryOf(name, filename) && entry.path().string() != current &&
-                    entry.is_regular_file(error) && !entry.is_symlink(error))
+                if (IsTemporaryOf(name, filename) && entry.path().string() != current && entry.is_regular_file(error) &&
+                    !entry.is_symlink(error))
                     ::unlink(entry.path().c_str());
             }
         }
@@ -224,8 +224,7 @@ namespace Xli
     FileRefusedException::FileRefusedException(const String& path, String reason, std::string function, int line)
         : Exception("Unable to read file '" + path + "': " + reason, std::move(function), line),
           reason_(std::move(reason))
-    {
-    }
+    {}
 
     namespace File
     {

@@ -47,8 +47,7 @@ namespace Xli::Jpeg
         // Runs every libjpeg call under the jump point. Only trivially
         // destructible locals live here, so the jump skips no destructor; the
         // bitmap belongs to the caller.
-        Outcome Run(jpeg_decompress_struct& info, ErrorHandler& handler, std::span<const uint8_t> bytes,
-                    Bitmap& bitmap)
+        Outcome Run(jpeg_decompress_struct& info, ErrorHandler& handler, std::span<const uint8_t> bytes, Bitmap& bitmap)
         {
             info.err = jpeg_std_error(&handler.base);
             handler.base.error_exit = OnError;

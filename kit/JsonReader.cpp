@@ -29,8 +29,7 @@ namespace Xli::Detail
     public:
         explicit JsonReader(std::string_view text)
             : begin_(text.data()), p_(text.data()), end_(text.data() + text.size())
-        {
-        }
+        {}
 
         Value ReadDocument()
         {
@@ -96,8 +95,7 @@ namespace Xli::Detail
             {
             case '{': return ReadObject();
             case '[': return ReadArray();
-            case '"':
-            {
+            case '"': {
                 String text;
                 ReadString(text);
                 return Value(std::move(text));

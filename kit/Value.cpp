@@ -124,8 +124,7 @@ namespace Xli
         case ValueType::Int64: return int32_t(uint32_t(uint64_t(u_.i64)));
         case ValueType::Double: return DoubleToInteger<int32_t>(u_.f64);
         case ValueType::Bool: return u_.b ? 1 : 0;
-        case ValueType::String:
-        {
+        case ValueType::String: {
             int32_t out;
             if (ParseInt(static_cast<StringNode*>(u_.node)->text, out))
                 return out;
@@ -144,8 +143,7 @@ namespace Xli
         case ValueType::Int64: return u_.i64;
         case ValueType::Double: return DoubleToInteger<int64_t>(u_.f64);
         case ValueType::Bool: return u_.b ? 1 : 0;
-        case ValueType::String:
-        {
+        case ValueType::String: {
             int64_t out;
             if (ParseInt64(static_cast<StringNode*>(u_.node)->text, out))
                 return out;
@@ -164,8 +162,7 @@ namespace Xli
         case ValueType::Int64: return double(u_.i64);
         case ValueType::Double: return u_.f64;
         case ValueType::Bool: return u_.b ? 1.0 : 0.0;
-        case ValueType::String:
-        {
+        case ValueType::String: {
             double out;
             if (ParseDouble(static_cast<StringNode*>(u_.node)->text, out))
                 return out;
@@ -192,8 +189,7 @@ namespace Xli
         case ValueType::Int64: return u_.i64 != 0;
         case ValueType::Double: return u_.f64 != 0.0;
         case ValueType::Bool: return u_.b;
-        case ValueType::String:
-        {
+        case ValueType::String: {
             const String& text = static_cast<StringNode*>(u_.node)->text;
             if (text == "true")
                 return true;

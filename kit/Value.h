@@ -67,8 +67,16 @@ namespace Xli
     {
     public:
         Value() noexcept : type_(ValueType::Undefined) { u_.i64 = 0; }
-        Value(bool v) noexcept : type_(ValueType::Bool) { u_.i64 = 0; u_.b = v; }
-        Value(int32_t v) noexcept : type_(ValueType::Integer) { u_.i64 = 0; u_.i32 = v; }
+        Value(bool v) noexcept : type_(ValueType::Bool)
+        {
+            u_.i64 = 0;
+            u_.b = v;
+        }
+        Value(int32_t v) noexcept : type_(ValueType::Integer)
+        {
+            u_.i64 = 0;
+            u_.i32 = v;
+        }
         Value(int64_t v) noexcept : type_(ValueType::Int64) { u_.i64 = v; }
         Value(long long v) noexcept : type_(ValueType::Int64) { u_.i64 = int64_t(v); }
         Value(uint32_t v) noexcept : type_(ValueType::Int64) { u_.i64 = int64_t(v); }
@@ -83,8 +91,8 @@ namespace Xli
         Value(String&& text);
         // Small integer types (char, short...) are Integers.
         template <std::integral T>
-            requires(!std::same_as<T, bool> && sizeof(T) < sizeof(int32_t))
-        Value(T v) noexcept : Value(int32_t(v)) {}
+        requires(!std::same_as<T, bool> && sizeof(T) < sizeof(int32_t)) Value(T v)
+        noexcept : Value(int32_t(v)) {}
 
         Value(const Value& other) noexcept;
         Value(Value&& other) noexcept;

@@ -91,8 +91,10 @@ namespace Xli::Detail
         for (ValueEntry& entry : adopted)
         {
             const String& key = entry.first;
-            const uint64_t bit = key.empty() ? 1 : uint64_t(1) << ((key.size() * 7 + uint8_t(key.front()) * 3 +
-                                                                     uint8_t(key.back())) & 63);
+            const uint64_t bit = key.empty()
+                                     ? 1
+                                     : uint64_t(1)
+                                           << ((key.size() * 7 + uint8_t(key.front()) * 3 + uint8_t(key.back())) & 63);
             if (fresh && !(seen & bit))
             {
                 seen |= bit;

@@ -17,24 +17,26 @@
 #include <memory>
 #include <string_view>
 
-namespace Vantel {
+namespace Vantel
+{
 
-class OscDecoder {
-public:
-    using Sink = std::function<void(std::string_view address, const Xli::Value& value)>;
+    class OscDecoder
+    {
+    public:
+        using Sink = std::function<void(std::string_view address, const Xli::Value& value)>;
 
-    explicit OscDecoder(Sink sink);
-    ~OscDecoder();
-    OscDecoder(const OscDecoder&) = delete;
-    OscDecoder& operator=(const OscDecoder&) = delete;
+        explicit OscDecoder(Sink sink);
+        ~OscDecoder();
+        OscDecoder(const OscDecoder&) = delete;
+        OscDecoder& operator=(const OscDecoder&) = delete;
 
-    // False when the packet was malformed and nothing of it was decoded. An
-    // exception thrown by the sink ends the packet and propagates.
-    bool Decode(const char* data, std::size_t size);
+        // False when the packet was malformed and nothing of it was decoded. An
+        // exception thrown by the sink ends the packet and propagates.
+        bool Decode(const char* data, std::size_t size);
 
-private:
-    class Listener;
-    std::unique_ptr<Listener> listener_;
-};
+    private:
+        class Listener;
+        std::unique_ptr<Listener> listener_;
+    };
 
 } // namespace Vantel

@@ -13,25 +13,27 @@
 #include <span>
 #include <vector>
 
-namespace Vantel {
+namespace Vantel
+{
 
-class OscEncoder {
-public:
-    // Packets up to this size are built in the encoder's own buffer.
-    static constexpr std::size_t StackBufferSize = 4096;
+    class OscEncoder
+    {
+    public:
+        // Packets up to this size are built in the encoder's own buffer.
+        static constexpr std::size_t StackBufferSize = 4096;
 
-    OscEncoder() = default;
-    OscEncoder(const OscEncoder&) = delete;
-    OscEncoder& operator=(const OscEncoder&) = delete;
+        OscEncoder() = default;
+        OscEncoder(const OscEncoder&) = delete;
+        OscEncoder& operator=(const OscEncoder&) = delete;
 
-    // Builds the packet and returns its bytes, valid until the next call or the
-    // encoder's end. Returns an empty span when nothing is to be sent: the
-    // address does not start with '/' or is just "/".
-    std::span<const char> Encode(std::string_view address, std::span<const Xli::Value> args, bool bundle);
+        // Builds the packet and returns its bytes, valid until the next call or the
+        // encoder's end. Returns an empty span when nothing is to be sent: the
+        // address does not start with '/' or is just "/".
+        std::span<const char> Encode(std::string_view address, std::span<const Xli::Value> args, bool bundle);
 
-private:
-    char stack_[StackBufferSize];
-    std::vector<char> heap_;
-};
+    private:
+        char stack_[StackBufferSize];
+        std::vector<char> heap_;
+    };
 
 } // namespace Vantel

@@ -7,13 +7,14 @@
 
 #include <cstddef>
 
-namespace Vantel {
+namespace Vantel
+{
 
-// True when the bytes form one well-formed OSC message or bundle (bundles
-// nested to any depth that fits): sizes are multiples of four, strings are
-// terminated inside their element, bundle elements fit inside their bundle,
-// and every type tag is one the parser knows with its argument inside the
-// message.
-bool IsWellFormedOscPacket(const char* data, std::size_t size);
+    // True when the bytes form one well-formed OSC message or bundle (bundles
+    // nested to any depth that fits): sizes are multiples of four, strings are
+    // terminated inside their element, bundle elements fit inside their bundle,
+    // and every type tag is one the parser knows with its argument inside the
+    // message.
+    bool IsWellFormedOscPacket(const char* data, std::size_t size);
 
 } // namespace Vantel

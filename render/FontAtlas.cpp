@@ -128,8 +128,7 @@ namespace Vantel
                 return;
         }
         catch (const std::exception&)
-        {
-        }
+        {}
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(cacheFolder_, error))
         {
@@ -268,8 +267,7 @@ namespace Vantel
         {
             return false; // torn or foreign file: made again and overwritten
         }
-        if (image.GetWidth() != CellSize || image.GetHeight() != CellSize ||
-            image.GetFormat() != Xli::BitmapFormat::RGB8)
+        if (image.GetWidth() != CellSize || image.GetHeight() != CellSize || image.GetFormat() != Xli::BitmapFormat::RGB8)
             return false;
         UploadRgbLayer(image.GetData(), layer);
         return true;
@@ -307,8 +305,10 @@ namespace Vantel
             if (cacheUsable_ && !msdf::saveMsdfPng(field, glyph.cachePath) && !cacheWriteFailed_)
             {
                 cacheWriteFailed_ = true;
-                std::fprintf(stderr, "Vantel: unable to write the glyph cache file %s; glyphs are made again at "
-                                     "the next start\n", glyph.cachePath.c_str());
+                std::fprintf(stderr,
+                             "Vantel: unable to write the glyph cache file %s; glyphs are made again at "
+                             "the next start\n",
+                             glyph.cachePath.c_str());
             }
         }
     }

@@ -26,10 +26,7 @@ namespace Vantel
         return em > 0 ? float(size / em) : 0.f;
     }
 
-    float GLFont::MeasureText(const Xli::String& text, float size) const
-    {
-        return MeasureText(DecodeUtf8(text), size);
-    }
+    float GLFont::MeasureText(const Xli::String& text, float size) const { return MeasureText(DecodeUtf8(text), size); }
 
     float GLFont::MeasureText(const std::vector<int>& codePoints, float size) const
     {

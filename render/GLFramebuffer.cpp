@@ -5,7 +5,8 @@
 
 namespace Vantel
 {
-    GLFramebuffer::GLFramebuffer(const Xli::Array<GLTexture*>& textures, const ClearOptions& options) : options_(options)
+    GLFramebuffer::GLFramebuffer(const Xli::Array<GLTexture*>& textures, const ClearOptions& options)
+        : options_(options)
     {
         for (size_t i = 0; i < textures.size(); ++i)
         {
@@ -33,8 +34,7 @@ namespace Vantel
 
     GLFramebuffer::GLFramebuffer(GLTexture* texture, const ClearOptions& options)
         : GLFramebuffer(Xli::Array<GLTexture*>{texture}, options)
-    {
-    }
+    {}
 
     void GLFramebuffer::Bind(RenderContext& context)
     {

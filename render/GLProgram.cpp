@@ -50,15 +50,15 @@ namespace Vantel
 
     template <>
     Resource<GLProgram>::Resource(const Xli::String& name) : Resource(name + ".vert", name + ".frag")
-    {
-    }
+    {}
 
     template <>
     Resource<GLProgram>::Resource(const Xli::String& vertexFile, const Xli::String& fragmentFile)
     {
         id_ = Resources::FindOrRegister("0:" + vertexFile + ":" + fragmentFile, ResourceTypeProgram, [&] {
             const Xli::String& root = Resources::GetRootPath();
-            return Shared<ResourceDescriptor>(new RProgram::ProgramDescriptor(root + vertexFile, root + fragmentFile), Adopt);
+            return Shared<ResourceDescriptor>(new RProgram::ProgramDescriptor(root + vertexFile, root + fragmentFile),
+                                              Adopt);
         });
     }
 }

@@ -44,8 +44,7 @@ namespace Vantel
         public:
             ProgramDescriptor(Xli::String vertexPath, Xli::String fragmentPath)
                 : vertexPath_(std::move(vertexPath)), fragmentPath_(std::move(fragmentPath))
-            {
-            }
+            {}
             void GetFiles(std::vector<Xli::String>& files) const override;
             Object* Create() const override;
 

@@ -9,8 +9,7 @@ namespace Vantel
 {
     GpuBuffer::GpuBuffer(int backendId, uint64_t length)
         : GpuBuffer(backendId, GetGpuDevice().newBuffer(size_t(length), gpu::StorageMode::Managed))
-    {
-    }
+    {}
 
     GpuBuffer::GpuBuffer(int backendId, std::shared_ptr<gpu::Buffer> buffer)
         : length_(buffer ? buffer->length() : 0), buffer_(std::move(buffer)), backendId_(backendId)

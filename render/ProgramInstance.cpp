@@ -39,8 +39,7 @@ namespace Vantel
 
     ProgramInstance::ProgramInstance(const Xli::String& name, const BlendMode& blend, const Resource<GLProgram>& program)
         : name_(name), blend_(blend), program_(program)
-    {
-    }
+    {}
 
     void ProgramInstance::Bind(RenderContext& context)
     {

@@ -223,8 +223,8 @@ namespace Vantel
         if (!PrepareDraw())
             return;
         const float o = 0.375f;
-        const float points[10] = {r.x0 + o, r.y0 + o, r.x1 + o, r.y0 + o, r.x1 + o, r.y1 + o,
-                                  r.x0 + o, r.y1 + o, r.x0 + o, r.y0 + o};
+        const float points[10] = {r.x0 + o, r.y0 + o, r.x1 + o, r.y0 + o, r.x1 + o,
+                                  r.y1 + o, r.x0 + o, r.y1 + o, r.x0 + o, r.y0 + o};
         SetStream(StreamPosition, points, sizeof points);
         encoder_->drawPrimitives(gpu::PrimitiveType::LineStrip, 0, 5);
     }

@@ -103,7 +103,8 @@ namespace Vantel
             for (const auto& a : vertex->vertexAttributes())
             {
                 int components = a.dataType == gpu::DataType::Float2 ? 2 : a.dataType == gpu::DataType::Float3 ? 3 : 4;
-                d.attributes[a.attributeIndex] = {gpu::VertexFormat(int(gpu::VertexFormat::Float) + components - 1), 0, 10 + i};
+                d.attributes[a.attributeIndex] = {gpu::VertexFormat(int(gpu::VertexFormat::Float) + components - 1), 0,
+                                                  10 + i};
                 d.layouts[10 + i] = {components * 4, 1};
                 ++i;
             }

@@ -23,31 +23,54 @@ namespace Vantel
         // Instance rows: what each drawing routine sets before its primitive.
         static const std::vector<ShaderUse> uses = {
             // Text: only the projection, the atlas and the three streams (colour per vertex).
-            {"GLFont", "msdf.vert", "msdf.frag", {ViewProj}, {{"msdf", gpu::TextureType::Type2DArray}},
+            {"GLFont",
+             "msdf.vert",
+             "msdf.frag",
+             {ViewProj},
+             {{"msdf", gpu::TextureType::Type2DArray}},
              {{"Position", T::Float3}, {"UV", T::Float3}, {"Color", T::Float4}}},
             // Glow: the blur passes, the composite and the plain copy (full-screen quads).
             {"Blur", "postProc.vert", "postProc.frag", {{"Delta", T::Float2}}, {{"Tex", Tex2D}}, {Position2}},
-            {"PostProcDistort", "postProc.vert", "distortion.frag",
-             {{"ScrollA", T::Float}, {"ScrollB", T::Float}, {"AmountA", T::Float}, {"AmountB", T::Float},
-              {"WidthA", T::Float}, {"WidthB", T::Float}, {"FreqA", T::Float}, {"FreqB", T::Float}},
-             {{"Tex", Tex2D}, {"Blurred", Tex2D}}, {Position2}},
+            {"PostProcDistort",
+             "postProc.vert",
+             "distortion.frag",
+             {{"ScrollA", T::Float},
+              {"ScrollB", T::Float},
+              {"AmountA", T::Float},
+              {"AmountB", T::Float},
+              {"WidthA", T::Float},
+              {"WidthB", T::Float},
+              {"FreqA", T::Float},
+              {"FreqB", T::Float}},
+             {{"Tex", Tex2D}, {"Blurred", Tex2D}},
+             {Position2}},
             {"PostProcCopy", "postProc.vert", "texture.frag", {}, {{"Tex", Tex2D}}, {Position2}},
             // Outlines and triangles of the editing overlay, the selection rectangle, the cursor.
             {"Add Pipeline", "constant.vert", "constant.frag", {ViewProj, {"color", T::Float4}}, {}, {Position2}},
             {"Selection", "rect.vert", "rect.frag", With({ViewProj, {"color", T::Float4}}, Rect), {}, {Position2}},
             // Pictures and video frames.
-            {"Image", "image.vert", "image.frag",
+            {"Image",
+             "image.vert",
+             "image.frag",
              With({ViewProj, {"brightness", T::Float}, {"borderBrightness", T::Float}, {"baseColor", T::Float4}}, Rect),
-             {{"tex", Tex2D}}, {Position2}},
-            // Bordered boxes: labels, containers, editor buttons, keys, scrollbars, tabs.
-            {"Button", "button.vert", "button.frag",
-             With({ViewProj, {"brightness", T::Float}, {"borderBrightness", T::Float}, {"backgroundBrightness", T::Float},
-                   {"glowStrength", T::Float}, {"horzVertBright", T::Float2}, {"baseColor", T::Float4}},
-                  Rect),
-             {}, {Position2}},
-            // A texture placed as a rectangle (the palette editor's panel texture).
-            {"PaletteEditorPanelTexture", "texture.vert", "texture.frag", With({ViewProj}, Rect), {{"Tex", Tex2D}},
+             {{"tex", Tex2D}},
              {Position2}},
+            // Bordered boxes: labels, containers, editor buttons, keys, scrollbars, tabs.
+            {"Button",
+             "button.vert",
+             "button.frag",
+             With({ViewProj,
+                   {"brightness", T::Float},
+                   {"borderBrightness", T::Float},
+                   {"backgroundBrightness", T::Float},
+                   {"glowStrength", T::Float},
+                   {"horzVertBright", T::Float2},
+                   {"baseColor", T::Float4}},
+                  Rect),
+             {},
+             {Position2}},
+            // A texture placed as a rectangle (the palette editor's panel texture).
+            {"PaletteEditorPanelTexture", "texture.vert", "texture.frag", With({ViewProj}, Rect), {{"Tex", Tex2D}}, {Position2}},
         };
         return uses;
     }

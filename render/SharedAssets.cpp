@@ -2,19 +2,17 @@
 
 namespace Vantel
 {
-    SharedAsset::SharedAsset(const Xli::String& name, std::vector<uint8_t> bytes) : name_(name), bytes_(std::move(bytes))
-    {
-    }
+    SharedAsset::SharedAsset(const Xli::String& name, std::vector<uint8_t> bytes)
+        : name_(name), bytes_(std::move(bytes))
+    {}
 
     SharedTexture::SharedTexture(const Xli::String& name, std::vector<uint8_t> bytes)
         : SharedAsset(name, std::move(bytes)), texture_(New<GLTexture>(GetBytes(), name))
-    {
-    }
+    {}
 
     SharedShader::SharedShader(const Xli::String& name, std::vector<uint8_t> bytes)
         : SharedAsset(name, std::move(bytes)), program_(New<GLProgram>())
-    {
-    }
+    {}
 
     SharedAssetRegistry<SharedTexture>& SharedTextures()
     {

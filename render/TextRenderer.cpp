@@ -26,8 +26,7 @@ namespace Vantel
     TextRenderer::TextRenderer()
         : program_("GLFont", BlendMode::Enabled(1, 5), Resource<GLProgram>("msdf")), regular_("Arial", 0),
           icon_(IconFontFile, 1), bold_("Arial Black", 0), regularSecond_("Arial", 0)
-    {
-    }
+    {}
 
     GLFont* TextRenderer::GetRegularFont() const { return regular_.Get(); }
     GLFont* TextRenderer::GetBoldFont() const { return bold_.Get(); }
@@ -138,9 +137,9 @@ namespace Vantel
         // A long text is laid out once per change and kept; a short one costs
         // less to lay out than to look up.
         TextLayout fresh;
-        TextLayout& layout = text.size() >= LongTextBytes ? CachedLayout(*font, text, rect, size, margin, flags)
-                                                          : (fresh = LayoutText(*font, DecodeUtf8(text), rect, size,
-                                                                                margin, flags));
+        TextLayout& layout = text.size() >= LongTextBytes
+                                 ? CachedLayout(*font, text, rect, size, margin, flags)
+                                 : (fresh = LayoutText(*font, DecodeUtf8(text), rect, size, margin, flags));
         if (!layout.visible || layout.codePoints.empty())
             return;
         RefreshLayers(font->GetAtlas(), layout);
@@ -165,8 +164,8 @@ namespace Vantel
             h ^= std::hash<std::string_view>{}(text.substr(text.size() - Ends)) * 31;
         for (int v : {k.rect.x0, k.rect.y0, k.rect.x1, k.rect.y1, k.flags, int(text.size())})
             h = h * 1000003u ^ std::hash<int>{}(v);
-        return h ^ std::hash<const void*>{}(k.font) ^ std::hash<float>{}(k.size) ^
-               std::hash<float>{}(k.margin.x) * 7 ^ std::hash<float>{}(k.margin.y) * 13;
+        return h ^ std::hash<const void*>{}(k.font) ^ std::hash<float>{}(k.size) ^ std::hash<float>{}(k.margin.x) * 7 ^
+               std::hash<float>{}(k.margin.y) * 13;
     }
 
     TextLayout& TextRenderer::CachedLayout(GLFont& font, const Xli::String& text, IntRect rect, float size,
@@ -178,8 +177,7 @@ namespace Vantel
             if (layouts_.size() >= MaxCachedLayouts)
                 DropOldLayouts();
             TextLayout layout = LayoutText(font, DecodeUtf8(text), rect, size, margin, flags);
-            it = layouts_.emplace(LayoutKey{&font, text, rect, size, margin, flags}, CacheEntry{std::move(layout), 0})
-                     .first;
+            it = layouts_.emplace(LayoutKey{&font, text, rect, size, margin, flags}, CacheEntry{std::move(layout), 0}).first;
         }
         it->second.used = ++useCounter_;
         return it->second.layout;
@@ -261,17 +259,10 @@ namespace Vantel
     {
         switch (style)
         {
-        case TextStyleRegular28:
-            size = 28;
-            return regular_.Get();
-        case TextStyleRegular20:
-            size = 20;
-            return regular_.Get();
-        case TextStyleBold20:
-            size = 20;
-            return bold_.Get();
-        default:
-            return nullptr;
+        case TextStyleRegular28: size = 28; return regular_.Get();
+        case TextStyleRegular20: size = 20; return regular_.Get();
+        case TextStyleBold20: size = 20; return bold_.Get();
+        default: return nullptr;
         }
     }
 

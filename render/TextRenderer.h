@@ -35,7 +35,7 @@ namespace Vantel
         TextAlignLeft = 1,
         TextAlignCentre = 2,
         TextAlignRight = 4,
-        TextAlignTop = 8,    // the baseline one cap height below the top
+        TextAlignTop = 8,     // the baseline one cap height below the top
         TextAlignMiddle = 16, // the cap height centred vertically
     };
 
@@ -60,9 +60,9 @@ namespace Vantel
     {
         bool visible = false;
         float size = 0;
-        float penX = 0;     // where the first glyph's origin is
+        float penX = 0; // where the first glyph's origin is
         float baseline = 0;
-        float cell = 0;     // the side of a 160-texel atlas cell on screen
+        float cell = 0;               // the side of a 160-texel atlas cell on screen
         std::vector<float> positions; // x, y, 0 per vertex; 6 vertices per glyph
         std::vector<float> uvs;       // u, v, layer per vertex
         std::vector<int> codePoints;  // one per glyph kept
@@ -108,8 +108,8 @@ namespace Vantel
         {
             DrawStyledText(viewProj, TextFace::Regular, rect, color, text, flags, size, margin);
         }
-        void DrawBoldTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color,
-                               const Xli::String& text, int flags, float size, glm::vec2 margin)
+        void DrawBoldTextSized(const glm::mat4& viewProj, IntRect rect, const RgbaColor& color, const Xli::String& text,
+                               int flags, float size, glm::vec2 margin)
         {
             DrawStyledText(viewProj, TextFace::Bold, rect, color, text, flags, size, margin);
         }

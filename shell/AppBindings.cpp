@@ -72,10 +72,11 @@ namespace Vantel
         // text. The text renderer and its fonts are made here, so that this
         // happens before any project opens or endpoint connects (the pasteboard
         // is there already: the in-process one, or the one the front end installed).
-        FontAtlasCache::Instance().SetOptions({GetUserDataFolder(), [this](const Xli::String& title, const Xli::String& text) {
-            MessageBox(GetMainWindow(), title, text, MessageBoxKind::Ok);
-            Exit(-1);
-        }});
+        FontAtlasCache::Instance().SetOptions(
+            {GetUserDataFolder(), [this](const Xli::String& title, const Xli::String& text) {
+                 MessageBox(GetMainWindow(), title, text, MessageBoxKind::Ok);
+                 Exit(-1);
+             }});
         TextRenderer::Instance().LoadFonts();
         RegisterClasses();
         InstallPanelManager();

@@ -5,7 +5,6 @@
 
 #include "shell/AppServices.h"
 
-
 namespace Vantel
 {
     class ProjectScene : public AppScene

@@ -58,7 +58,7 @@ namespace Vantel
             if (args.front() != "-show")
             {
                 MessageBox(GetMainWindow(), "Vantel Argument Error",
-                                     "Invalid Argument Given:\n\n" + args.front() + "\n\nQuiting", MessageBoxKind::Ok);
+                           "Invalid Argument Given:\n\n" + args.front() + "\n\nQuiting", MessageBoxKind::Ok);
                 s.system->Exit(-1);
             }
             s.settings->SetPresentationMode(true);

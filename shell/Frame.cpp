@@ -25,8 +25,7 @@ namespace Vantel
         };
         metrics.uiScaleFactor = [] {
             App* app = GetApp();
-            const float scale =
-                app && app->services.settings ? app->services.settings->GetUiScaleFactor() : 1.0f;
+            const float scale = app && app->services.settings ? app->services.settings->GetUiScaleFactor() : 1.0f;
             return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
         };
         SetScreenMetrics(std::move(metrics));
@@ -124,8 +123,7 @@ namespace Vantel
                 BuildGlyphAtlasesStep(app);
             if (app.renderer)
             {
-                const auto layout =
-                    ComputeSplashLayout(app.frame.layoutSize, app.renderer->GetSplashTextureSize());
+                const auto layout = ComputeSplashLayout(app.frame.layoutSize, app.renderer->GetSplashTextureSize());
                 app.renderer->DrawSplash(ScreenPixels(app), layout ? &*layout : nullptr, fade,
                                          std::string("VERSION ") + VersionString);
             }
@@ -200,8 +198,7 @@ namespace Vantel
                 if (Win* window = GetMainWindow())
                     window->ToggleOption(app.frame.fullScreenOption);
                 break;
-            default:
-                break;
+            default: break;
             }
         }
 

@@ -16,8 +16,7 @@ namespace Vantel
     // Seconds from the first frame until normal frames begin.
     inline constexpr double SplashDuration = 5.0;
 
-    inline constexpr const char* EmptyProjectHint =
-        "Press Tab or Swipe Down from Upper Right Corner to Edit Project";
+    inline constexpr const char* EmptyProjectHint = "Press Tab or Swipe Down from Upper Right Corner to Edit Project";
 
     // Recomputes the projection for the layout size (the main window's size
     // in points divided by the UI scale factor, rounded) and gives that size

@@ -12,9 +12,9 @@ namespace Vantel
     // Where the splash image and its version text go, in layout units.
     struct SplashLayout
     {
-        float x = 0, y = 0, w = 0, h = 0; // the splash quad
+        float x = 0, y = 0, w = 0, h = 0;                   // the splash quad
         int textX0 = 0, textY0 = 0, textX1 = 0, textY1 = 0; // the version text rectangle
-        float textSize = 0; // bold text size
+        float textSize = 0;                                 // bold text size
     };
 
     class FrameRenderer

@@ -25,7 +25,11 @@ namespace Vantel
         glm::ivec2 GetPosition() const override { return hasView_ ? position_ : glm::ivec2(0); }
         glm::ivec2 GetClientSize() const override { return hasView_ ? points_ : glm::ivec2(0); }
         glm::ivec2 GetDrawableSize() const override { return hasView_ ? pixels_ : glm::ivec2(0); }
-        void ToggleOption(bool value) override { lastOption_ = value; ++optionToggles_; }
+        void ToggleOption(bool value) override
+        {
+            lastOption_ = value;
+            ++optionToggles_;
+        }
 
         // True once a close request was allowed by the exit confirmation.
         bool IsClosed() const { return closed_; }

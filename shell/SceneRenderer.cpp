@@ -77,8 +77,8 @@ namespace Vantel
             context_.DrawUnitQuad();
             // Right-aligned and vertically centred (flags 4 | 16), in orange.
             const IntRect rect{layout->textX0, layout->textY0, layout->textX1, layout->textY1};
-            TextRenderer::Instance().DrawBoldTextSized(viewProj, rect, RgbaColor{1.0f, 0.65f, 0.0f, fade},
-                                                       versionText, 20, layout->textSize, glm::vec2(0.0f));
+            TextRenderer::Instance().DrawBoldTextSized(viewProj, rect, RgbaColor{1.0f, 0.65f, 0.0f, fade}, versionText,
+                                                       20, layout->textSize, glm::vec2(0.0f));
         }
         context_.EndRenderPass();
         screenPassOpen_ = false;

@@ -200,8 +200,7 @@ namespace Vantel
         t.bold = read(Property::Bold, false);
         Palette* palette = Palette::GetGlobal();
         Xli::Value index;
-        const std::optional<int> colorIndex =
-            TryGetValue(Property::FontColor, index) ? index.AsInt() : std::nullopt;
+        const std::optional<int> colorIndex = TryGetValue(Property::FontColor, index) ? index.AsInt() : std::nullopt;
         t.color = (palette && colorIndex) ? Palette::ForDrawing(palette->GetColor(*colorIndex)) : Palette::FallbackColor;
         t.color.a = GetDrawOpacity();
 
@@ -360,8 +359,7 @@ namespace Vantel
         return std::floor(t) * g;
     }
 
-    glm::vec2 EditableWidget::SnapResize(glm::vec2 wanted, glm::vec2 current, float g, bool keepAspect,
-                                         bool stepOfSize)
+    glm::vec2 EditableWidget::SnapResize(glm::vec2 wanted, glm::vec2 current, float g, bool keepAspect, bool stepOfSize)
     {
         float W = std::max(wanted.x, MinWidth);
         float H = std::max(wanted.y, MinHeight);

@@ -19,15 +19,12 @@ namespace Vantel
     }
 
     InterpolationRobotT<float>::InterpolationRobotT(const Shared<SerializableObject>& owner, float* target,
-                                                     Easing easing, float from, float to, double duration,
-                                                     double delay)
-        : owner_(owner), target_(target), easing_(easing ? std::move(easing) : Easing(&Linear)), from_(from),
-          to_(to),
+                                                    Easing easing, float from, float to, double duration, double delay)
+        : owner_(owner), target_(target), easing_(easing ? std::move(easing) : Easing(&Linear)), from_(from), to_(to),
           // A zero or negative duration ends at the first update.
           rate_(duration > 0.0 ? 1.0 / duration : std::numeric_limits<double>::infinity()),
           delay_(delay > 0.0 ? delay : 0.0)
-    {
-    }
+    {}
 
     void InterpolationRobotT<float>::Start()
     {
@@ -63,8 +60,7 @@ namespace Vantel
         Shared<FloatRobot> Fade(Widget& widget, double seconds, float to)
         {
             auto robot = New<FloatRobot>(Shared<SerializableObject>(&widget), widget.GetOpacityTarget(),
-                                         FloatRobot::Easing(&FloatRobot::Linear), widget.GetOpacity(), to,
-                                         seconds, 0.0);
+                                         FloatRobot::Easing(&FloatRobot::Linear), widget.GetOpacity(), to, seconds, 0.0);
             robot->Start();
             return robot;
         }

@@ -49,8 +49,8 @@ namespace Vantel
 
         // Animates *target (inside owner, which is kept alive meanwhile) from
         // `from` to `to` over `duration` seconds after `delay` durations.
-        InterpolationRobotT(const Shared<SerializableObject>& owner, float* target, Easing easing, float from,
-                            float to, double duration, double delay = 0.0);
+        InterpolationRobotT(const Shared<SerializableObject>& owner, float* target, Easing easing, float from, float to,
+                            double duration, double delay = 0.0);
 
         void Start() override;
         void Update(double now) override;

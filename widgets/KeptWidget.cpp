@@ -43,8 +43,7 @@ namespace Vantel
             DeserializeProperties(node);
         }
         catch (const std::exception&)
-        {
-        }
+        {}
     }
 
     void KeptWidget::SetProperty(PropertyId id, const Xli::Value& value, ChangeSource source)

@@ -97,8 +97,7 @@ namespace Vantel
 
     private:
         struct Detached
-        {
-        };
+        {};
         explicit Project(Detached);
         friend class ProjectFactory;
 

@@ -406,7 +406,7 @@ namespace Vantel
     {
         using T = gpu::DataType;
         const std::vector<ShaderUse::Uniform> rect{{"viewProj", T::Float4x4}, {"color", T::Float4}, {"x", T::Float},
-                                                   {"y", T::Float},          {"w", T::Float},       {"h", T::Float}};
+                                                   {"y", T::Float},           {"w", T::Float},      {"h", T::Float}};
         std::vector<ShaderUse::Uniform> curtain = rect;
         curtain.insert(curtain.end(), {{"resHeight", T::Float}, {"rectHeight", T::Float}, {"gridSize", T::Float}});
         static const std::vector<ShaderUse> uses = {

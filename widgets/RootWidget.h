@@ -23,7 +23,7 @@ namespace Vantel
     // The curtain's states.
     enum class PlayDragState : int
     {
-        Leaving = 0,  // curtain closing
+        Leaving = 0, // curtain closing
         Play = 1,
         Entering = 2, // curtain opening
         Edit = 3,

@@ -46,13 +46,11 @@ namespace Vantel
 
     Widget::Widget(Widget* parent, float x, float y, float width, float height)
         : parent_(parent), bounds_(x, y, x + width, y + height)
-    {
-    }
+    {}
 
     Widget::Widget(Widget* parent, glm::vec2 position, glm::vec2 size)
         : Widget(parent, position.x, position.y, size.x, size.y)
-    {
-    }
+    {}
 
     Widget::~Widget()
     {
@@ -273,10 +271,7 @@ namespace Vantel
         return b.Translated(parent_->GetScreenRect().Position() + parent_->GetScrollOffset());
     }
 
-    float Widget::GetEffectiveOpacity() const
-    {
-        return parent_ ? opacity_ * parent_->GetEffectiveOpacity() : opacity_;
-    }
+    float Widget::GetEffectiveOpacity() const { return parent_ ? opacity_ * parent_->GetEffectiveOpacity() : opacity_; }
 
     // ---- State ----
 
@@ -382,8 +377,7 @@ namespace Vantel
             }
             break;
 
-        case WindowEventType::PointerMove:
-        {
+        case WindowEventType::PointerMove: {
             if (!TracksPointer(event.pointer) && HitTest(p))
                 touches_[event.pointer] = TouchState{p, p, Xli::Value()};
             auto it = touches_.find(event.pointer);
@@ -402,8 +396,7 @@ namespace Vantel
             break;
         }
 
-        case WindowEventType::PointerUp:
-        {
+        case WindowEventType::PointerUp: {
             auto it = touches_.find(event.pointer);
             if (it != touches_.end())
             {
@@ -422,12 +415,9 @@ namespace Vantel
             RouteToAllChildren(event);
             break;
 
-        case WindowEventType::KeyUp:
-            break;
+        case WindowEventType::KeyUp: break;
 
-        case WindowEventType::Text:
-            RouteToAllChildren(event);
-            break;
+        case WindowEventType::Text: RouteToAllChildren(event); break;
         }
     }
 

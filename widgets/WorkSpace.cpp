@@ -387,9 +387,7 @@ namespace Vantel
                 if (removed.IsUndefined())
                     return [](WorkSpace*) {};
                 removed.Set("copyGUID", Xli::Value(NewUuidString()));
-                return [removed](WorkSpace* ws2) {
-                    ws2->DeserializeWidgetsFromCopy(removed, Undoable::No, Mode::Redo);
-                };
+                return [removed](WorkSpace* ws2) { ws2->DeserializeWidgetsFromCopy(removed, Undoable::No, Mode::Redo); };
             });
         }
     }

@@ -235,8 +235,10 @@ namespace Vantel
     {
         if (auto* page = dynamic_cast<WorkSpace*>(child.Get()))
         {
-            page->SelectionChanged.Subscribe(FuncL<const WidgetList&>(
-                this, ForwardTag, [this](EventSender, const WidgetList& selection) { SelectionChanged.Invoke(selection); }));
+            page->SelectionChanged.Subscribe(
+                FuncL<const WidgetList&>(this, ForwardTag, [this](EventSender, const WidgetList& selection) {
+                    SelectionChanged.Invoke(selection);
+                }));
             page->PinnedChanged.Subscribe(FuncL<bool>(this, ForwardTag, [this, page](EventSender, bool) {
                 if (page == GetActiveWorkSpace())
                     ActiveChanged.Invoke(page);

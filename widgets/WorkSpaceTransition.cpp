@@ -64,12 +64,11 @@ namespace Vantel
 
     void WorkSpaceTransition::StartRobot(float* target, float from, float to, double delayInDurations)
     {
-        auto robot = New<FloatRobot>(Shared<SerializableObject>(this), target,
-                                     FloatRobot::Easing(&FloatRobot::Linear), from, to, GetDuration(),
-                                     delayInDurations);
+        auto robot = New<FloatRobot>(Shared<SerializableObject>(this), target, FloatRobot::Easing(&FloatRobot::Linear),
+                                     from, to, GetDuration(), delayInDurations);
         int run = run_;
-        robot->Completed.Subscribe(
-            FuncL<SerializableObject*>(this, run, [this, run](EventSender, SerializableObject*) { OnRobotCompleted(run); }));
+        robot->Completed.Subscribe(FuncL<SerializableObject*>(
+            this, run, [this, run](EventSender, SerializableObject*) { OnRobotCompleted(run); }));
         robots_.push_back(robot);
         ++pending_;
         robot->Start();

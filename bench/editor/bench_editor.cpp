@@ -134,16 +134,14 @@ namespace
                 switch (i % 5)
                 {
                 case 0: control = New<Label>(panel.Get(), "LABEL " + std::to_string(i), 17, x, y, 180, 25); break;
-                case 1:
-                {
+                case 1: {
                     auto button = New<Button>(panel.Get(), x, y, 180, 25);
                     button->SetLabel("BUTTON", 18);
                     control = button;
                     break;
                 }
                 case 2: control = New<CheckBox>(panel.Get(), i % 3 == 0, x, y); break;
-                case 3:
-                {
+                case 3: {
                     auto slider = New<Slider>();
                     slider->SetParent(panel.Get());
                     slider->SetBounds(Rect(x, y, x + 180, y + 25));
@@ -151,7 +149,9 @@ namespace
                     control = slider;
                     break;
                 }
-                default: control = New<TextField>(panel.Get(), "/osc/address/" + std::to_string(i), x, y, 180, 25); break;
+                default:
+                    control = New<TextField>(panel.Get(), "/osc/address/" + std::to_string(i), x, y, 180, 25);
+                    break;
                 }
                 panel->AddChild(control);
             }

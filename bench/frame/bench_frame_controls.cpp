@@ -112,8 +112,7 @@ namespace
                 {
                 case 0:
                 case 1:
-                case 2:
-                {
+                case 2: {
                     auto s = Place(page, New<E::Slider>(), i, 40, 120);
                     s->SetProperty(Property::OscAddress, Xli::Value("/s/" + std::to_string(i)));
                     s->SetProperty(Property::ShowValue, Xli::Value(i % 3 == 0));
@@ -126,26 +125,21 @@ namespace
                 }
                 case 3:
                 case 4:
-                    Place(page, New<E::Dial>(), i, 60, 60)->SetProperty(Property::OscAddress, Xli::Value("/d/" + std::to_string(i)));
+                    Place(page, New<E::Dial>(), i, 60, 60)
+                        ->SetProperty(Property::OscAddress, Xli::Value("/d/" + std::to_string(i)));
                     break;
-                case 5:
-                    Place(page, New<E::Pad>(), i, 100, 100);
-                    break;
+                case 5: Place(page, New<E::Pad>(), i, 100, 100); break;
                 case 6:
                     Place(page, New<E::Label>(), i, 80, 30)->SetProperty(Property::Value, Xli::Value(0.25 * i));
                     break;
-                case 7:
-                    Place(page, New<E::Button>(), i, 40, 40);
-                    break;
+                case 7: Place(page, New<E::Button>(), i, 40, 40); break;
                 case 8:
                     if (i % 20 == 8)
                         Place(page, New<E::MatrixOfButtons>(), i, 100, 100);
                     else
                         Place(page, New<E::MatrixOfSliders>(), i, 100, 60);
                     break;
-                default:
-                    Place(page, New<E::Piano>(), i, 140, 60);
-                    break;
+                default: Place(page, New<E::Piano>(), i, 140, 60); break;
                 }
             }
         }

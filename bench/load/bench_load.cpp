@@ -49,7 +49,6 @@ namespace
             Xli::File::WriteAllText(path, Xli::Json::Write(file));
             return path;
         }
-
     };
 
     LoadRun& Run()
@@ -142,13 +141,7 @@ namespace
         state.SetItemsProcessed(int64_t(state.iterations()) * count);
         NewProject();
     }
-    BENCHMARK(BM_PasteAndUndo)
-        ->Arg(1000)
-        ->Arg(10000)
-        ->Arg(100000)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->UseRealTime();
+    BENCHMARK(BM_PasteAndUndo)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
     // state.range(0): bytes of the label's text (0: a short caption).
     void BM_FrameWithLabel(benchmark::State& state)

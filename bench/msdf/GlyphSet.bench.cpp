@@ -16,56 +16,71 @@
 
 #include <thread>
 
-namespace {
+namespace
+{
 
-const char* kFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+    const char* kFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
-bool LoadAscii(benchmark::State& state, std::vector<msdf::GlyphShape>& glyphs) {
-    auto ft = msdf::InitializeFreetype();
-    auto font = msdf::LoadFontFace(*ft, kFont);
-    if (!font) {
-        state.SkipWithError("font missing");
-        return false;
-    }
-    glyphs.resize(127);
-    for (unsigned c = 1; c <= 127; ++c)
-        msdf::LoadGlyphShape(*font, c, glyphs[c - 1]);
-    return true;
-}
-
-void GlyphSetAscii(benchmark::State& state) {
-    std::vector<msdf::GlyphShape> glyphs;
-    if (!LoadAscii(state, glyphs))
-        return;
-    msdf::FieldParameters p;
-    p.threads = int(state.range(0));
-    msdf::Bitmap3f bitmap(160, 160);
-    for (auto _ : state) {
-        for (const auto& g : glyphs) {
-            msdf::Shape shape = g.shape;
-            msdf::generateGlyphField(shape, bitmap, p);
+    bool LoadAscii(benchmark::State& state, std::vector<msdf::GlyphShape>& glyphs)
+    {
+        auto ft = msdf::InitializeFreetype();
+        auto font = msdf::LoadFontFace(*ft, kFont);
+        if (!font)
+        {
+            state.SkipWithError("font missing");
+            return false;
         }
-        benchmark::DoNotOptimize(bitmap.data().data());
+        glyphs.resize(127);
+        for (unsigned c = 1; c <= 127; ++c)
+            msdf::LoadGlyphShape(*font, c, glyphs[c - 1]);
+        return true;
     }
-}
 
-void GlyphSetAsciiPerCore(benchmark::State& state) {
-    std::vector<msdf::GlyphShape> glyphs;
-    if (!LoadAscii(state, glyphs))
-        return;
-    for (auto _ : state) {
-        std::vector<msdf::GlyphJob> jobs(glyphs.size());
-        for (size_t i = 0; i < glyphs.size(); ++i) {
-            jobs[i].shape = glyphs[i].shape;
-            jobs[i].field = msdf::Bitmap3f(160, 160);
+    void GlyphSetAscii(benchmark::State& state)
+    {
+        std::vector<msdf::GlyphShape> glyphs;
+        if (!LoadAscii(state, glyphs))
+            return;
+        msdf::FieldParameters p;
+        p.threads = int(state.range(0));
+        msdf::Bitmap3f bitmap(160, 160);
+        for (auto _ : state)
+        {
+            for (const auto& g : glyphs)
+            {
+                msdf::Shape shape = g.shape;
+                msdf::generateGlyphField(shape, bitmap, p);
+            }
+            benchmark::DoNotOptimize(bitmap.data().data());
         }
-        msdf::generateGlyphFields(jobs);
-        benchmark::DoNotOptimize(jobs.data());
     }
-}
+
+    void GlyphSetAsciiPerCore(benchmark::State& state)
+    {
+        std::vector<msdf::GlyphShape> glyphs;
+        if (!LoadAscii(state, glyphs))
+            return;
+        for (auto _ : state)
+        {
+            std::vector<msdf::GlyphJob> jobs(glyphs.size());
+            for (size_t i = 0; i < glyphs.size(); ++i)
+            {
+                jobs[i].shape = glyphs[i].shape;
+                jobs[i].field = msdf::Bitmap3f(160, 160);
+            }
+            msdf::generateGlyphFields(jobs);
+            benchmark::DoNotOptimize(jobs.data());
+        }
+    }
 
 } // namespace
 
-BENCHMARK(GlyphSetAscii)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(GlyphSetAscii)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(GlyphSetAsciiPerCore)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);

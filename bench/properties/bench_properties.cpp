@@ -140,8 +140,8 @@ namespace
             for (int i = 0; i < SelectionSize; ++i)
             {
                 Shared<EditableWidget> w = MakeWidget(kinds, i);
-                w->SetBounds(Rect(float(i % 20) * 90, float(i / 20) * 90, float(i % 20) * 90 + 80,
-                                  float(i / 20) * 90 + 80));
+                w->SetBounds(
+                    Rect(float(i % 20) * 90, float(i / 20) * 90, float(i % 20) * 90 + 80, float(i / 20) * 90 + 80));
                 w->SetProperty(Property::Opacity, Xli::Value(0.5 + 0.004 * i), ChangeSource::Local);
                 w->SetParent(&Page());
                 Page().AddChild(w);

@@ -344,8 +344,8 @@ namespace gpu::detail
         Region region{origin, size};
         trace_.record("blitCopy", {}, {size.width, size.height, slice});
         size_t rowBytes = size_t(size.width) * BytesPerPixel(target->pixelFormat());
-        bool fits = size.height <= 0 ||
-                    (bytesPerRow >= rowBytes && offset + bytesPerRow * size_t(size.height - 1) + rowBytes <= host->length());
+        bool fits = size.height <= 0 || (bytesPerRow >= rowBytes &&
+                                         offset + bytesPerRow * size_t(size.height - 1) + rowBytes <= host->length());
         if (!target->contains(region, level, slice) || !fits)
         {
             if (validate_)

@@ -201,8 +201,7 @@ namespace gpu::detail
     protected:
         virtual void executeCopy(HostBuffer&, size_t /*offset*/, size_t /*bytesPerRow*/, const Region&, Texture&,
                                  int /*slice*/)
-        {
-        }
+        {}
         Trace& trace_;
         bool validate_;
         bool ended_ = false;

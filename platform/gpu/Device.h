@@ -57,8 +57,8 @@ namespace gpu
         virtual int usage() const = 0;
         virtual StorageMode storageMode() const = 0;
         // Replaces a region of one slice from CPU bytes (4 bytes per pixel).
-        virtual void replaceRegion(const Region& region, int level, int slice, const void* bytes,
-                                   size_t bytesPerRow, size_t bytesPerImage) = 0;
+        virtual void replaceRegion(const Region& region, int level, int slice, const void* bytes, size_t bytesPerRow,
+                                   size_t bytesPerImage) = 0;
     };
 
     class SamplerState

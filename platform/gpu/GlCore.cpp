@@ -19,8 +19,9 @@ namespace gpu::gl
         const char* kInstancedFragmentPrefix = "#version 330 core\nflat in int gpu_instance;\n#line 1\n";
         const char* kInstancedVertexPrefix =
             "#version 330 core\n#define main gpu_user_main\nflat out int gpu_instance;\n#line 1\n";
-        const char* kInstancedVertexSuffix = "\n#undef main\nvoid main() { gpu_instance = gl_InstanceID; gpu_user_main(); "
-                                             "gl_Position.y = -gl_Position.y; }\n";
+        const char* kInstancedVertexSuffix =
+            "\n#undef main\nvoid main() { gpu_instance = gl_InstanceID; gpu_user_main(); "
+            "gl_Position.y = -gl_Position.y; }\n";
 
         GLuint CompileQuietly(GLenum type, const std::string& prefix, const std::string& source, const std::string& suffix)
         {
@@ -547,16 +548,18 @@ namespace gpu::gl
             if (lp.vertexBlockSize >= 0)
             {
                 glUniformBlockBinding(p, glGetUniformBlockIndex(p, lp.vertexBlockName.c_str()), 0);
-                vertexStride = ElementStride(p, InstancedElementsName(vertexInstance), lp.vertexMembers, lp.vertexBlockSize);
+                vertexStride = ElementStride(p, InstancedElementsName(vertexInstance), lp.vertexMembers,
+                                             lp.vertexBlockSize);
             }
             if (lp.fragmentBlockSize >= 0)
             {
                 glUniformBlockBinding(p, glGetUniformBlockIndex(p, lp.fragmentBlockName.c_str()), 1);
-                fragmentStride =
-                    ElementStride(p, InstancedElementsName(fragmentInstance), lp.fragmentMembers, lp.fragmentBlockSize);
+                fragmentStride = ElementStride(p, InstancedElementsName(fragmentInstance), lp.fragmentMembers,
+                                               lp.fragmentBlockSize);
             }
         }
-        const bool usable = ok && (lp.vertexBlockSize < 0 || vertexStride) && (lp.fragmentBlockSize < 0 || fragmentStride);
+        const bool usable = ok && (lp.vertexBlockSize < 0 || vertexStride) &&
+                            (lp.fragmentBlockSize < 0 || fragmentStride);
         if (!usable)
         {
             if (p)

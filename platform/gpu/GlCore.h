@@ -64,7 +64,10 @@ namespace gpu::gl
         void startOver();
         size_t segmentSize() const { return size_ / Segments; }
         int segmentOf(size_t offset) const { return int(std::min<size_t>(offset / segmentSize(), Segments - 1)); }
-        size_t segmentEnd(int segment) const { return segment == Segments - 1 ? size_ : size_t(segment + 1) * segmentSize(); }
+        size_t segmentEnd(int segment) const
+        {
+            return segment == Segments - 1 ? size_ : size_t(segment + 1) * segmentSize();
+        }
         // Moves filling to the start of a segment, once the GPU is done with
         // the draws that read it before.
         void enter(int segment);
@@ -80,9 +83,9 @@ namespace gpu::gl
         bool persistent_;
         uint8_t* mapped_ = nullptr; // the persistent mapping
         size_t head_ = 0;
-        size_t limit_ = 0;          // the end of the room filling may take before the next reserve
-        int current_ = 0;           // the segment being filled
-        unsigned touched_ = 0;      // segments read by draws and not fenced since
+        size_t limit_ = 0;     // the end of the room filling may take before the next reserve
+        int current_ = 0;      // the segment being filled
+        unsigned touched_ = 0; // segments read by draws and not fenced since
         std::array<GLsync, Segments> fences_{};
         GLuint name_ = 0;
         uint64_t generation_ = 0;
@@ -192,7 +195,10 @@ namespace gpu::gl
         ~GlTexture() override;
         // The GL texture, created (and filled with what was uploaded before) on first use.
         GLuint name();
-        GLenum target() const { return desc_.textureType == TextureType::Type2DArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
+        GLenum target() const
+        {
+            return desc_.textureType == TextureType::Type2DArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+        }
         // Writes a region of one slice now, with the context current and the
         // texture named: from client memory, or from an offset into the
         // given pixel unpack buffer.
@@ -372,8 +378,7 @@ namespace gpu::gl
     public:
         explicit GlBlitEncoder(std::shared_ptr<Core> core)
             : RecordingBlitEncoder(core->trace, core->validation), core_(std::move(core))
-        {
-        }
+        {}
 
     protected:
         void executeCopy(detail::HostBuffer& buffer, size_t offset, size_t bytesPerRow, const Region& region,

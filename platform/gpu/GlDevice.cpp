@@ -15,7 +15,9 @@ namespace gpu::gl
         class GlCommandBuffer : public detail::BasicCommandBuffer
         {
         public:
-            explicit GlCommandBuffer(std::shared_ptr<Core> core) : BasicCommandBuffer(core->trace), core_(std::move(core)) {}
+            explicit GlCommandBuffer(std::shared_ptr<Core> core)
+                : BasicCommandBuffer(core->trace), core_(std::move(core))
+            {}
 
             std::shared_ptr<RenderCommandEncoder> renderCommandEncoder(const RenderPassDescriptor& pass) override
             {
@@ -79,8 +81,7 @@ namespace gpu::gl
         public:
             GlDevice(std::shared_ptr<Core> core, std::string name, std::shared_ptr<void> keepAlive = nullptr)
                 : core_(std::move(core)), name_(std::move(name)), keepAlive_(std::move(keepAlive))
-            {
-            }
+            {}
             ~GlDevice() override
             {
                 // The core goes before the context it needs.
@@ -168,14 +169,32 @@ namespace gpu::gl
             {
                 *reflection = {};
                 for (const auto& [index, layout] : d.layouts)
-                    reflection->vertexArguments.push_back(
-                        {"vertexBuffer." + std::to_string(index), ArgumentType::Buffer, index, true, DataType::None, 0, {}, {}});
+                    reflection->vertexArguments.push_back({"vertexBuffer." + std::to_string(index),
+                                                           ArgumentType::Buffer,
+                                                           index,
+                                                           true,
+                                                           DataType::None,
+                                                           0,
+                                                           {},
+                                                           {}});
                 if (lp.vertexBlockSize >= 0)
-                    reflection->vertexArguments.push_back({lp.vertexBlockName, ArgumentType::Buffer, 0, true,
-                                                           DataType::Struct, lp.vertexBlockSize, lp.vertexMembers, {}});
+                    reflection->vertexArguments.push_back({lp.vertexBlockName,
+                                                           ArgumentType::Buffer,
+                                                           0,
+                                                           true,
+                                                           DataType::Struct,
+                                                           lp.vertexBlockSize,
+                                                           lp.vertexMembers,
+                                                           {}});
                 if (lp.fragmentBlockSize >= 0)
-                    reflection->fragmentArguments.push_back({lp.fragmentBlockName, ArgumentType::Buffer, 0, true,
-                                                             DataType::Struct, lp.fragmentBlockSize, lp.fragmentMembers, {}});
+                    reflection->fragmentArguments.push_back({lp.fragmentBlockName,
+                                                             ArgumentType::Buffer,
+                                                             0,
+                                                             true,
+                                                             DataType::Struct,
+                                                             lp.fragmentBlockSize,
+                                                             lp.fragmentMembers,
+                                                             {}});
                 for (const auto& s : lp.samplers)
                 {
                     reflection->fragmentArguments.push_back(
@@ -204,8 +223,12 @@ namespace gpu::gl
                     throw std::runtime_error("EGL: initialisation failed");
                 if (!eglBindAPI(EGL_OPENGL_API))
                     throw std::runtime_error("EGL: no OpenGL API");
-                const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                             EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                             3,
+                                             EGL_CONTEXT_MINOR_VERSION,
+                                             3,
+                                             EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                             EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                              EGL_NONE};
                 context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
                 if (context == EGL_NO_CONTEXT)

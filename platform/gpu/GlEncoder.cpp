@@ -34,7 +34,8 @@ namespace gpu::gl
     }
 
     GlRenderEncoder::GlRenderEncoder(std::shared_ptr<Core> core, const RenderPassDescriptor& pass)
-        : RecordingRenderEncoder(pass, core->trace, core->validation, core->limits.maxInlineBytes), core_(std::move(core))
+        : RecordingRenderEncoder(pass, core->trace, core->validation, core->limits.maxInlineBytes),
+          core_(std::move(core))
     {
         if (!core_->makeCurrent())
             return;
@@ -50,8 +51,8 @@ namespace gpu::gl
             const auto& a = pass.colorAttachments[i];
             if (a.loadAction != LoadAction::Clear)
                 continue;
-            const GLfloat rgba[4] = {GLfloat(a.clearColor.red), GLfloat(a.clearColor.green),
-                                     GLfloat(a.clearColor.blue), GLfloat(a.clearColor.alpha)};
+            const GLfloat rgba[4] = {GLfloat(a.clearColor.red), GLfloat(a.clearColor.green), GLfloat(a.clearColor.blue),
+                                     GLfloat(a.clearColor.alpha)};
             glClearBufferfv(GL_COLOR, GLint(i), rgba);
         }
         refreshBound();
@@ -175,7 +176,8 @@ namespace gpu::gl
         for (const auto& sampler : pipeline.program().samplers)
         {
             const size_t unit = size_t(sampler.unit);
-            if (unit < size_t(detail::kTextureSlots) && (s.textures[unit] != t.textures[unit] || s.samplers[unit] != t.samplers[unit]))
+            if (unit < size_t(detail::kTextureSlots) &&
+                (s.textures[unit] != t.textures[unit] || s.samplers[unit] != t.samplers[unit]))
                 return false;
         }
         for (const auto& [location, attr] : pipeline.descriptor().attributes)
@@ -425,8 +427,7 @@ namespace gpu::gl
             }
     }
 
-    void GlRenderEncoder::bindUniformBytes(const void* bytes, size_t size, GLuint binding, Ring::Last* last,
-                                           size_t claim)
+    void GlRenderEncoder::bindUniformBytes(const void* bytes, size_t size, GLuint binding, Ring::Last* last, size_t claim)
     {
         Ring& ring = core_->uniformRing();
         const size_t align = size_t(core_->limits.uniformOffsetAlignment);
@@ -454,8 +455,8 @@ namespace gpu::gl
             bindUniformBytes(scratch_.data(), scratch_.size(), binding, &lastUniformBytes_[binding]);
         };
         // Room for both blocks at once.
-        core_->uniformRing().reserve(size_t(std::max(p.vertexBlockSize, 16)) + size_t(std::max(p.fragmentBlockSize, 16)) +
-                                     2 * align);
+        core_->uniformRing().reserve(size_t(std::max(p.vertexBlockSize, 16)) +
+                                     size_t(std::max(p.fragmentBlockSize, 16)) + 2 * align);
         bind(p.vertexBlockSize, s.vertex[0], 0);
         bind(p.fragmentBlockSize, s.fragment[0], 1);
     }

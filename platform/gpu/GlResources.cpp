@@ -6,8 +6,7 @@ namespace gpu::gl
 {
     GlTexture::GlTexture(std::shared_ptr<Core> core, const TextureDescriptor& d)
         : RecordingTexture(d, core->trace), core_(std::move(core))
-    {
-    }
+    {}
 
     GlTexture::~GlTexture()
     {
@@ -64,7 +63,8 @@ namespace gpu::gl
             size_t row = size_t(region.size.width) * 4;
             p.bytes.resize(row * size_t(region.size.height));
             for (int y = 0; y < region.size.height; ++y)
-                std::memcpy(p.bytes.data() + row * size_t(y), static_cast<const uint8_t*>(bytes) + bytesPerRow * size_t(y), row);
+                std::memcpy(p.bytes.data() + row * size_t(y),
+                            static_cast<const uint8_t*>(bytes) + bytesPerRow * size_t(y), row);
             pending_.push_back(std::move(p));
             return;
         }
@@ -97,8 +97,7 @@ namespace gpu::gl
 
     GlBuffer::GlBuffer(std::shared_ptr<Core> core, size_t length, StorageMode mode)
         : HostBuffer(length, mode), core_(std::move(core))
-    {
-    }
+    {}
 
     GlBuffer::~GlBuffer()
     {
@@ -129,7 +128,8 @@ namespace gpu::gl
             return name_;
         }
         // Shared storage is always in step; managed storage only for the ranges reported.
-        auto [begin, end] = storageMode() == StorageMode::Shared ? std::make_pair(size_t(0), length()) : takeModifiedRange();
+        auto [begin, end] = storageMode() == StorageMode::Shared ? std::make_pair(size_t(0), length())
+                                                                 : takeModifiedRange();
         if (end > begin)
         {
             glBindBuffer(GL_COPY_WRITE_BUFFER, name_);
@@ -173,8 +173,7 @@ namespace gpu::gl
 
     GlPipeline::GlPipeline(std::shared_ptr<Core> core, const RenderPipelineDescriptor& d, const LinkedProgram& program)
         : BasicPipelineState(d), core_(std::move(core)), program_(program)
-    {
-    }
+    {}
 
     GlPipeline::~GlPipeline()
     {

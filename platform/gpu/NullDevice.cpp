@@ -10,7 +10,8 @@ namespace gpu
         class NullCommandBuffer : public detail::BasicCommandBuffer
         {
         public:
-            NullCommandBuffer(Trace& trace, const bool& validation) : BasicCommandBuffer(trace), validation_(validation) {}
+            NullCommandBuffer(Trace& trace, const bool& validation) : BasicCommandBuffer(trace), validation_(validation)
+            {}
 
             std::shared_ptr<RenderCommandEncoder> renderCommandEncoder(const RenderPassDescriptor& pass) override
             {
@@ -59,7 +60,10 @@ namespace gpu
 
             std::string name() const override { return "null"; }
             bool drawsPixels() const override { return false; }
-            std::shared_ptr<CommandQueue> newCommandQueue() override { return std::make_shared<NullQueue>(trace_, validation_); }
+            std::shared_ptr<CommandQueue> newCommandQueue() override
+            {
+                return std::make_shared<NullQueue>(trace_, validation_);
+            }
 
             std::shared_ptr<Library> newDefaultLibrary() override
             {
@@ -108,7 +112,13 @@ namespace gpu
                     *reflection = {};
                     for (const auto& [index, layout] : d.layouts)
                         reflection->vertexArguments.push_back({"vertexBuffer." + std::to_string(index),
-                                                               ArgumentType::Buffer, index, true, DataType::None, 0, {}, {}});
+                                                               ArgumentType::Buffer,
+                                                               index,
+                                                               true,
+                                                               DataType::None,
+                                                               0,
+                                                               {},
+                                                               {}});
                 }
                 return std::make_shared<detail::BasicPipelineState>(d);
             }
@@ -126,5 +136,8 @@ namespace gpu
         };
     }
 
-    std::shared_ptr<Device> CreateNullDevice(const DeviceOptions& options) { return std::make_shared<NullDevice>(options); }
+    std::shared_ptr<Device> CreateNullDevice(const DeviceOptions& options)
+    {
+        return std::make_shared<NullDevice>(options);
+    }
 }

@@ -7,7 +7,9 @@ namespace gpu
         class OffscreenDrawable : public Drawable
         {
         public:
-            OffscreenDrawable(std::shared_ptr<Texture> texture, int& presents) : texture_(std::move(texture)), presents_(presents) {}
+            OffscreenDrawable(std::shared_ptr<Texture> texture, int& presents)
+                : texture_(std::move(texture)), presents_(presents)
+            {}
             std::shared_ptr<Texture> texture() const override { return texture_; }
             void present() override { ++presents_; }
 

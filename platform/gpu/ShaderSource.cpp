@@ -83,8 +83,9 @@ namespace gpu
             a.name = (*it)[3].str();
             attributes.push_back(std::move(a));
         }
-        std::stable_sort(attributes.begin(), attributes.end(),
-                         [](const VertexAttribute& a, const VertexAttribute& b) { return a.attributeIndex < b.attributeIndex; });
+        std::stable_sort(attributes.begin(), attributes.end(), [](const VertexAttribute& a, const VertexAttribute& b) {
+            return a.attributeIndex < b.attributeIndex;
+        });
         return attributes;
     }
 

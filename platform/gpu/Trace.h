@@ -14,10 +14,10 @@ namespace gpu
 {
     struct TraceEvent
     {
-        std::string kind;   // "commandBuffer", "commit", "completed", "beginPass", "endPass", "pipeline",
-                            // "draw", "viewport", "scissor", "bytes", "blitCopy", "optimize", "present",
-                            // "blendColor", "texture"
-        std::string label;  // label, stage or primitive, depending on the kind
+        std::string kind;  // "commandBuffer", "commit", "completed", "beginPass", "endPass", "pipeline",
+                           // "draw", "viewport", "scissor", "bytes", "blitCopy", "optimize", "present",
+                           // "blendColor", "texture"
+        std::string label; // label, stage or primitive, depending on the kind
         std::vector<int64_t> values;
     };
 

@@ -41,8 +41,8 @@ namespace Vantel
                 struct passwd entry;
                 struct passwd* found = nullptr;
                 char buffer[4096];
-                if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found &&
-                    found->pw_dir && found->pw_dir[0] == '/')
+                if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir &&
+                    found->pw_dir[0] == '/')
                     home = found->pw_dir;
             }
             return WithoutTrailingSlash(home);
@@ -111,15 +111,13 @@ namespace Vantel
         const std::string home = HomeFolder();
         switch (kind)
         {
-        case SystemFolder::AppSupport:
-        {
+        case SystemFolder::AppSupport: {
             const std::string data = AbsoluteEnv("XDG_DATA_HOME");
             if (!data.empty())
                 return WithoutTrailingSlash(data);
             return home.empty() ? std::string() : home + "/.local/share";
         }
-        case SystemFolder::Documents:
-        {
+        case SystemFolder::Documents: {
             const std::string documents = DocumentsFromUserDirs(home);
             if (!documents.empty())
                 return documents;
@@ -131,15 +129,9 @@ namespace Vantel
         return {};
     }
 
-    std::string GetAppSupportFolder()
-    {
-        return GetSystemFolder(SystemFolder::AppSupport);
-    }
+    std::string GetAppSupportFolder() { return GetSystemFolder(SystemFolder::AppSupport); }
 
-    std::string GetDocumentsFolder()
-    {
-        return GetSystemFolder(SystemFolder::Documents);
-    }
+    std::string GetDocumentsFolder() { return GetSystemFolder(SystemFolder::Documents); }
 
     std::string GetUserDataFolder()
     {

@@ -38,10 +38,7 @@ namespace Vantel
         }
 
         // The text after the last '/' or '\\'.
-        std::string FileNamePart(const std::string& path)
-        {
-            return path.substr(path.find_last_of("/\\") + 1);
-        }
+        std::string FileNamePart(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
         std::string StripDots(std::string extension)
         {
@@ -50,15 +47,9 @@ namespace Vantel
         }
     }
 
-    PlatformUi* SetPlatformUi(PlatformUi* ui)
-    {
-        return std::exchange(installedUi, ui);
-    }
+    PlatformUi* SetPlatformUi(PlatformUi* ui) { return std::exchange(installedUi, ui); }
 
-    PlatformUi* GetPlatformUi()
-    {
-        return installedUi;
-    }
+    PlatformUi* GetPlatformUi() { return installedUi; }
 
     int SafeMessageBoxAnswer(int kind)
     {
@@ -155,10 +146,7 @@ namespace Vantel
         return true;
     }
 
-    int GetModalDepth()
-    {
-        return modalDepth;
-    }
+    int GetModalDepth() { return modalDepth; }
 
     double GetDoubleClickInterval()
     {

@@ -30,8 +30,7 @@ namespace video::sdk
 
     constexpr uint32_t FourCC(char a, char b, char c, char d)
     {
-        return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 |
-               uint32_t(uint8_t(d)) << 24;
+        return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
     }
     inline constexpr uint32_t FourCCBGRA = FourCC('B', 'G', 'R', 'A');
     inline constexpr uint32_t FourCCBGRX = FourCC('B', 'G', 'R', 'X');

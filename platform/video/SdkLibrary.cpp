@@ -22,8 +22,7 @@ namespace video
         public:
             SdkReceiver(std::shared_ptr<SdkLibrary> library, void* handle)
                 : library_(std::move(library)), handle_(handle)
-            {
-            }
+            {}
 
             ~SdkReceiver() override
             {
@@ -54,13 +53,9 @@ namespace video
                     holding_ = true;
                     out = {video_.xres, video_.yres, video_.lineStrideBytes, video_.fourcc, video_.data};
                     return Captured::Video;
-                case sdk::FrameAudio:
-                    library_->recvFreeAudio(handle_, &audio);
-                    return Captured::Audio;
-                case sdk::FrameNone:
-                    return Captured::Nothing;
-                default:
-                    return Captured::Other;
+                case sdk::FrameAudio: library_->recvFreeAudio(handle_, &audio); return Captured::Audio;
+                case sdk::FrameNone: return Captured::Nothing;
+                default: return Captured::Other;
                 }
             }
 

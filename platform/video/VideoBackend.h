@@ -12,7 +12,13 @@
 
 namespace video
 {
-    enum class Captured { Nothing, Video, Audio, Other };
+    enum class Captured
+    {
+        Nothing,
+        Video,
+        Audio,
+        Other
+    };
 
     // A captured video frame as the service delivered it, not yet checked
     // (see FrameCopy.h).

@@ -128,9 +128,8 @@ namespace Vantel
             // MIDI keep flowing), but nothing is shown.
             if (view_ && view_->isExposed() && view_->MakeCurrent())
             {
-                gpu::PresentToFramebuffer(*device_, *target_->texture(),
-                                          view_->Context()->defaultFramebufferObject(), pixels.width(),
-                                          pixels.height());
+                gpu::PresentToFramebuffer(*device_, *target_->texture(), view_->Context()->defaultFramebufferObject(),
+                                          pixels.width(), pixels.height());
                 view_->Context()->swapBuffers(view_);
             }
             ++frames_;

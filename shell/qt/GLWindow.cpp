@@ -62,15 +62,9 @@ namespace Vantel
         return true;
     }
 
-    bool GLWindow::MakeCurrent()
-    {
-        return context_ && context_->makeCurrent(this);
-    }
+    bool GLWindow::MakeCurrent() { return context_ && context_->makeCurrent(this); }
 
-    Win* GLWindow::InputWindow() const
-    {
-        return inputWindow_ ? inputWindow_() : nullptr;
-    }
+    Win* GLWindow::InputWindow() const { return inputWindow_ ? inputWindow_() : nullptr; }
 
     WinEventHandler* GLWindow::Handler() const
     {
@@ -103,8 +97,8 @@ namespace Vantel
 
     void GLWindow::ForwardKey(QKeyEvent* e, bool press)
     {
-        const QtKeyEvent key{press, e->key(), e->modifiers(), e->text(), e->isAutoRepeat(),
-                             static_cast<unsigned long>(e->timestamp())};
+        const QtKeyEvent key{press,     e->key(),          e->modifiers(),
+                             e->text(), e->isAutoRepeat(), static_cast<unsigned long>(e->timestamp())};
         Deliver(keys_.Translate(key));
         if (keys_.HasHeldRelease())
             releaseTimer_.start();
@@ -153,8 +147,8 @@ namespace Vantel
         if (e->button() != Qt::LeftButton)
             return;
         if (WinEventHandler* handler = Handler())
-            handler->OnMouseUp(InputWindow(), static_cast<int>(e->position().x()),
-                               static_cast<int>(e->position().y()), 1, ModifierBits(e->modifiers()));
+            handler->OnMouseUp(InputWindow(), static_cast<int>(e->position().x()), static_cast<int>(e->position().y()),
+                               1, ModifierBits(e->modifiers()));
     }
 
     void GLWindow::mouseMoveEvent(QMouseEvent* e)

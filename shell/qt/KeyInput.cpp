@@ -22,10 +22,8 @@ namespace Vantel
             case Qt::Key_Super_L:
             case Qt::Key_Super_R:
             case Qt::Key_Hyper_L:
-            case Qt::Key_Hyper_R:
-                return true;
-            default:
-                return false;
+            case Qt::Key_Hyper_R: return true;
+            default: return false;
             }
         }
 

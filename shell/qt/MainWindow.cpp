@@ -41,17 +41,21 @@ namespace Vantel
     void MainWindow::BuildMenus()
     {
         QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-        AddCommand(file, QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")),
-                   [](WinEventHandler& h) { h.OnNewDocument(); }, true);
-        AddCommand(file, QStringLiteral("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")),
-                   [](WinEventHandler& h) { h.OnOpenDocument(); }, true);
+        AddCommand(
+            file, QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")),
+            [](WinEventHandler& h) { h.OnNewDocument(); }, true);
+        AddCommand(
+            file, QStringLiteral("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")),
+            [](WinEventHandler& h) { h.OnOpenDocument(); }, true);
         recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
         SetRecentDocuments(GetRecentDocuments());
         file->addSeparator();
-        AddCommand(file, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
-                   [](WinEventHandler& h) { h.OnSaveDocument(); }, true);
-        AddCommand(file, QStringLiteral("Save &As..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-                   [](WinEventHandler& h) { h.OnSaveDocumentAs(); }, true);
+        AddCommand(
+            file, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
+            [](WinEventHandler& h) { h.OnSaveDocument(); }, true);
+        AddCommand(
+            file, QStringLiteral("Save &As..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+            [](WinEventHandler& h) { h.OnSaveDocumentAs(); }, true);
         file->addSeparator();
         QAction* quit = file->addAction(QStringLiteral("&Quit"));
         quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -60,23 +64,29 @@ namespace Vantel
         connect(quit, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, [this] { close(); }); });
 
         QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-        AddCommand(edit, QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
-                   [](WinEventHandler& h) { h.OnUndo(); }, false);
-        AddCommand(edit, QStringLiteral("&Redo"), QKeySequence(QStringLiteral("Ctrl+Y")),
-                   [](WinEventHandler& h) { h.OnRedo(); }, false);
+        AddCommand(
+            edit, QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
+            [](WinEventHandler& h) { h.OnUndo(); }, false);
+        AddCommand(
+            edit, QStringLiteral("&Redo"), QKeySequence(QStringLiteral("Ctrl+Y")),
+            [](WinEventHandler& h) { h.OnRedo(); }, false);
         edit->addSeparator();
-        AddCommand(edit, QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")),
-                   [](WinEventHandler& h) { h.OnCut(); }, false);
-        AddCommand(edit, QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
-                   [](WinEventHandler& h) { h.OnCopy(); }, false);
-        AddCommand(edit, QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")),
-                   [](WinEventHandler& h) { h.OnPaste(); }, false);
-        AddCommand(edit, QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")),
-                   [this](WinEventHandler&) {
-                       if (commands_.selectAll)
-                           commands_.selectAll();
-                   },
-                   false);
+        AddCommand(
+            edit, QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")), [](WinEventHandler& h) { h.OnCut(); },
+            false);
+        AddCommand(
+            edit, QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
+            [](WinEventHandler& h) { h.OnCopy(); }, false);
+        AddCommand(
+            edit, QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")),
+            [](WinEventHandler& h) { h.OnPaste(); }, false);
+        AddCommand(
+            edit, QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")),
+            [this](WinEventHandler&) {
+                if (commands_.selectAll)
+                    commands_.selectAll();
+            },
+            false);
 
         QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
         // No key equivalent: F1 belongs to the surface.

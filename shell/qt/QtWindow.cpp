@@ -16,7 +16,12 @@ namespace Vantel
             return;
         QPointer<QMainWindow> window = mainWindow_;
         QMetaObject::invokeMethod(
-            mainWindow_, [window] { if (window) window->close(); }, Qt::QueuedConnection);
+            mainWindow_,
+            [window] {
+                if (window)
+                    window->close();
+            },
+            Qt::QueuedConnection);
     }
 
     bool QtWindow::IsVisible() const { return mainWindow_ && mainWindow_->isVisible(); }
@@ -41,10 +46,7 @@ namespace Vantel
         mainWindow_->showFullScreen();
     }
 
-    bool QtWindow::IsFullscreen() const
-    {
-        return mainWindow_ && (mainWindow_->windowState() & Qt::WindowFullScreen);
-    }
+    bool QtWindow::IsFullscreen() const { return mainWindow_ && (mainWindow_->windowState() & Qt::WindowFullScreen); }
 
     glm::ivec2 QtWindow::GetPosition() const
     {

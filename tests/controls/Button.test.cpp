@@ -283,8 +283,8 @@ TEST(ButtonMidi, MidiValueOfAPressComesFromTheValRow)
         int expected;
     };
     const Case cases[] = {
-        {Xli::Value(int32_t(100)), 1.0f, 100}, {Xli::Value("100"), 1.0f, 100}, {Xli::Value(""), 1.0f, 127},
-        {Xli::Value("abc"), 1.0f, 127},        {Xli::Value("300"), 1.0f, 127},  {Xli::Value("-4"), 1.0f, 0},
+        {Xli::Value(int32_t(100)), 1.0f, 100}, {Xli::Value("100"), 1.0f, 100},      {Xli::Value(""), 1.0f, 127},
+        {Xli::Value("abc"), 1.0f, 127},        {Xli::Value("300"), 1.0f, 127},      {Xli::Value("-4"), 1.0f, 0},
         {Xli::Value(int32_t(100)), 0.0f, 0},   {Xli::Value(int32_t(100)), 0.5f, 0},
     };
     Button b;
@@ -306,8 +306,10 @@ TEST(ButtonOsc, EmptyMessageForOnOnlyWhenNoValuesAreSet)
         bool empty;
     };
     const Case cases[] = {
-        {Xli::Value(0.0), Xli::Value(1.0), false}, {Xli::Value(""), Xli::Value(""), true},
-        {Xli::Value(""), Xli::Value("go"), false}, {Xli::Value(0.0), Xli::Value(""), false},
+        {Xli::Value(0.0), Xli::Value(1.0), false},
+        {Xli::Value(""), Xli::Value(""), true},
+        {Xli::Value(""), Xli::Value("go"), false},
+        {Xli::Value(0.0), Xli::Value(""), false},
     };
     Button b;
     for (const Case& c : cases)
@@ -351,9 +353,9 @@ namespace
     {
         for (const auto& row : s.GetChildren())
         {
-            std::string self = row->IsLabel() ? row->GetValue().ToString()
-                                              : std::to_string(row->GetControlTypeId()) + ":" +
-                                                    std::to_string(row->GetProperty());
+            std::string self = row->IsLabel()
+                                   ? row->GetValue().ToString()
+                                   : std::to_string(row->GetControlTypeId()) + ":" + std::to_string(row->GetProperty());
             out.push_back(parent + " > " + self);
             Flatten(*row, self, out);
         }

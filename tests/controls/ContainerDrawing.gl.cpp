@@ -27,10 +27,13 @@ namespace
 
         gpu::Image Draw(const std::vector<Editable::Container*>& widgets, const char* artifact)
         {
-            return DrawFrame(context, [&] {
-                for (auto* w : widgets)
-                    w->Draw(context, viewProj);
-            }, artifact);
+            return DrawFrame(
+                context,
+                [&] {
+                    for (auto* w : widgets)
+                        w->Draw(context, viewProj);
+                },
+                artifact);
         }
 
         static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }
@@ -59,10 +62,10 @@ TEST_F(ContainerDrawing, OnButtonsAreLitOffButtonsDimAndRoundOnesRound)
     FrameClock::Set(101.0);
 
     gpu::Image image = Draw({&off, &on}, "controls_buttons_off_on.png");
-    EXPECT_GT(Red(image, 96, 32), 240);       // the body of the lit button
-    EXPECT_NEAR(Red(image, 32, 32), 38, 12);  // the dim body of the off one
-    EXPECT_GT(Red(image, 4, 32), 240);        // its border
-    EXPECT_EQ(Red(image, 64, 32), 0);         // nothing between them
+    EXPECT_GT(Red(image, 96, 32), 240);      // the body of the lit button
+    EXPECT_NEAR(Red(image, 32, 32), 38, 12); // the dim body of the off one
+    EXPECT_GT(Red(image, 4, 32), 240);       // its border
+    EXPECT_EQ(Red(image, 64, 32), 0);        // nothing between them
 
     image = Draw({&round}, "controls_button_round.png");
     EXPECT_GT(Red(image, 96, 32), 240);

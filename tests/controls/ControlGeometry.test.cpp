@@ -29,7 +29,7 @@ TEST(SliderGeometry, MapTouchToValueTable)
         {{0, 0, 60, 200}, false, true, {30, 191}, 0.0f},
         {{0, 0, 200, 60}, true, false, {14, 30}, 0.0f},
         {{0, 0, 200, 60}, true, false, {191, 30}, 1.0f},
-        {{100, 50, 160, 250}, false, false, {130, 59}, 1.0f}, // screen offset
+        {{100, 50, 160, 250}, false, false, {130, 59}, 1.0f},               // screen offset
         {{0, 0, 60, 200}, false, false, {30, -91}, 1.0f + 100.0f / 177.0f}, // not clamped
     };
     for (const Case& c : cases)
@@ -96,8 +96,8 @@ TEST(XYPadGeometry, TouchToValueTable)
         glm::vec2 p;
         glm::vec2 expected;
     } cases[] = {
-        {{113, 113}, {0, 0}},   {{213, 213}, {1, 1}},   {{163, 138}, {0.5f, 0.25f}},
-        {{100, 230}, {0, 1}},   {{50, 50}, {0, 0}},
+        {{113, 113}, {0, 0}}, {{213, 213}, {1, 1}}, {{163, 138}, {0.5f, 0.25f}},
+        {{100, 230}, {0, 1}}, {{50, 50}, {0, 0}},
     };
     for (const Case& c : cases)
     {
@@ -119,9 +119,9 @@ TEST(XYPadGeometry, RangeToMidiTable)
         float v;
         int expected;
     } cases[] = {
-        {0, 127, 0.5f, 63},      {127, 0, 0.25f, 95},      {Xli::Value(), Xli::Value(), 1.0f, 127},
-        {"", "", 0.0f, 0},       {"abc", "abc", 1.0f, 127}, {20, 300, 1.0f, 127},
-        {-5, 100, 0.0f, 0},      {0, 127, 1.7f, 127},       {"10", "20", 0.5f, 15},
+        {0, 127, 0.5f, 63}, {127, 0, 0.25f, 95},       {Xli::Value(), Xli::Value(), 1.0f, 127},
+        {"", "", 0.0f, 0},  {"abc", "abc", 1.0f, 127}, {20, 300, 1.0f, 127},
+        {-5, 100, 0.0f, 0}, {0, 127, 1.7f, 127},       {"10", "20", 0.5f, 15},
     };
     for (const Case& c : cases)
         EXPECT_EQ(XYPadGeometry::RangeToMidi(c.low, c.high, c.v), c.expected)
@@ -135,9 +135,8 @@ TEST(LabelText, FormattingTable)
         Xli::Value value;
         const char* text;
     } cases[] = {
-        {0.5, "0.5"},  {2.0, "2.0"},     {1.25, "1.25"}, {0.1234, "0.123"}, {12.5, "12.5"},
-        {100.0, "100.0"}, {3, "3"},      {"hello", "hello"}, {true, "true"}, {Xli::Value(), ""},
-        {-0.25, "-0.25"},
+        {0.5, "0.5"}, {2.0, "2.0"},       {1.25, "1.25"}, {0.1234, "0.123"},  {12.5, "12.5"},   {100.0, "100.0"},
+        {3, "3"},     {"hello", "hello"}, {true, "true"}, {Xli::Value(), ""}, {-0.25, "-0.25"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LabelText(c.value), c.text);

@@ -69,11 +69,10 @@ TEST(ControlSettings, DialPadLabelAndGridRows)
     auto buttons = New<E::MatrixOfButtons>();
     EXPECT_NE(RowsFrom(*buttons, "OSC ADDRESS").find("OSC ADDRESS { 526:20000 }"), std::string::npos)
         << "the matrix address keeps '#'";
-    EXPECT_EQ(RowsFrom(*buttons, "COLUMNS"),
-              "COLUMNS { 505:200000 { 513:200000 } }\n"
-              "ROWS { 505:210000 { 513:210000 } }\n"
-              "PADDING { 506:1f0000 }\n"
-              "503:220000 { RADIO MODE }\n");
+    EXPECT_EQ(RowsFrom(*buttons, "COLUMNS"), "COLUMNS { 505:200000 { 513:200000 } }\n"
+                                             "ROWS { 505:210000 { 513:210000 } }\n"
+                                             "PADDING { 506:1f0000 }\n"
+                                             "503:220000 { RADIO MODE }\n");
     auto piano = New<E::Piano>();
     EXPECT_NE(RowsFrom(*piano, "KEYS").find("KEYS { 512:200000 { 513:200000 } }"), std::string::npos);
 }
@@ -114,11 +113,10 @@ TEST(ControlSettings, ImageAndShaderViewRowsAndTheirOpenDialogs)
 {
     Surface s;
     auto image = New<E::Image>();
-    EXPECT_EQ(RowsFrom(*image, "FILE"),
-              "FILE { 510:10000 }\n"
-              "503:2b0000 { NATIVE RES }\n"
-              "503:2c0000 { KEEP ASPECT }\n"
-              "BORDER { 500:c0000 }\n");
+    EXPECT_EQ(RowsFrom(*image, "FILE"), "FILE { 510:10000 }\n"
+                                        "503:2b0000 { NATIVE RES }\n"
+                                        "503:2c0000 { KEEP ASPECT }\n"
+                                        "BORDER { 500:c0000 }\n");
     const FileDialogOptions picture = DialogOfRow(s, *image, E::Image::File);
     EXPECT_EQ(picture.Title, "Open Image");
     EXPECT_EQ(Filters(picture), "All Supported Types (.png;*.jpeg;*.jpg) PNG (.png) JPG (.jpg) JPEG (.jpeg) ");

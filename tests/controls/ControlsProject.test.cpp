@@ -18,10 +18,7 @@ namespace
     class ControlsProject : public ProjectTest
     {
     protected:
-        void SetUp() override
-        {
-            ProjectTest::SetUp();
-        }
+        void SetUp() override { ProjectTest::SetUp(); }
 
         template <typename T>
         Shared<T> Add(float x, float y, float w, float h)

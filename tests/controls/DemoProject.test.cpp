@@ -15,10 +15,7 @@ namespace
     class DemoProjectTest : public ProjectTest
     {
     protected:
-        void SetUp() override
-        {
-            ProjectTest::SetUp();
-        }
+        void SetUp() override { ProjectTest::SetUp(); }
     };
 }
 

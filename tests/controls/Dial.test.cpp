@@ -44,7 +44,8 @@ TEST_F(DialTest, RingTouchesSetTheValueByAngle)
     {
         float degrees;
         double value;
-    } cases[] = {{0, 0.5}, {90, 0.5 + 3.14159265 / 2 / 5}, {-90, 0.5 - 3.14159265 / 2 / 5}, {45, 0.5 + 3.14159265 / 4 / 5}};
+    } cases[] = {
+        {0, 0.5}, {90, 0.5 + 3.14159265 / 2 / 5}, {-90, 0.5 - 3.14159265 / 2 / 5}, {45, 0.5 + 3.14159265 / 4 / 5}};
     for (const Case& c : cases)
     {
         Tap(OnRing(c.degrees));
@@ -131,12 +132,12 @@ TEST_F(DialTest, StepsByLook)
         float degrees;
         double expected;
     } cases[] = {
-        {int32_t(1), true, 4, 50, 0.75},   // 0.7745 -> 0.75
+        {int32_t(1), true, 4, 50, 0.75}, // 0.7745 -> 0.75
         {int32_t(1), false, 4, 50, 0.5 + 50 * 3.14159265 / 180 / 5},
-        {int32_t(0), false, 4, 80, 0.8},   // hexagonal: fifths whatever the settings
+        {int32_t(0), false, 4, 80, 0.8}, // hexagonal: fifths whatever the settings
         {int32_t(0), true, 16, -80, 0.2},
-        {true, true, 4, 50, 0.75},         // a check box writes Bool true: counts as 1
-        {false, true, 16, 80, 0.8},        // Bool false is not 1: hexagonal
+        {true, true, 4, 50, 0.75},  // a check box writes Bool true: counts as 1
+        {false, true, 16, 80, 0.8}, // Bool false is not 1: hexagonal
     };
     for (const Case& c : cases)
     {

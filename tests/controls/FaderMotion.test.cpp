@@ -16,11 +16,16 @@ TEST(FaderMotion, QuantiseTable)
         int steps;
         float expected;
     } cases[] = {
-        {0.3f, 8, 0.25f},  {0.95f, 8, 1.0f}, {0.33f, 5, 0.4f}, {0.62f, 4, 0.5f},
-        {0.0f, 8, 0.0f},   {1.0f, 3, 1.0f},
+        {0.3f, 8, 0.25f},
+        {0.95f, 8, 1.0f},
+        {0.33f, 5, 0.4f},
+        {0.62f, 4, 0.5f},
+        {0.0f, 8, 0.0f},
+        {1.0f, 3, 1.0f},
         // No stepping below one step: a count of 0 or less from a file must
         // not divide by zero or flip the value.
-        {0.37f, 0, 0.37f}, {0.37f, -4, 0.37f},
+        {0.37f, 0, 0.37f},
+        {0.37f, -4, 0.37f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(QuantiseFaderValue(c.v, c.steps), c.expected) << c.v << " steps " << c.steps;
@@ -33,12 +38,23 @@ TEST(FaderMotion, ValueTextTable)
         float v;
         const char* text;
     } cases[] = {
-        {1.0f, "1.0"}, {0.5f, ".50"},  {0.07f, ".07"},  {0.999f, ".99"}, {0.004f, ".00"},
-        {0.42f, ".42"}, {0.29f, ".29"}, {-0.1f, ".00"}, {0.0f, ".00"},   {1.5f, "1.0"},
-        {0.01f, ".01"}, {1e30f, "1.0"},
+        {1.0f, "1.0"},
+        {0.5f, ".50"},
+        {0.07f, ".07"},
+        {0.999f, ".99"},
+        {0.004f, ".00"},
+        {0.42f, ".42"},
+        {0.29f, ".29"},
+        {-0.1f, ".00"},
+        {0.0f, ".00"},
+        {1.5f, "1.0"},
+        {0.01f, ".01"},
+        {1e30f, "1.0"},
         // Values a file can hold that no int can: never converted.
-        {-1e30f, ".00"}, {-std::numeric_limits<float>::infinity(), ".00"},
-        {std::numeric_limits<float>::infinity(), "1.0"}, {std::numeric_limits<float>::quiet_NaN(), ".00"},
+        {-1e30f, ".00"},
+        {-std::numeric_limits<float>::infinity(), ".00"},
+        {std::numeric_limits<float>::infinity(), "1.0"},
+        {std::numeric_limits<float>::quiet_NaN(), ".00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FaderValueText(c.v), c.text) << c.v;
@@ -81,11 +97,11 @@ TEST(FaderMotion, SpeedsAndSnapping)
         double dt;
         float expected;
     } cases[] = {
-        {1.0f, 0.2f, 0.9f, 0.016, 0.9f},           // speed 1 jumps
-        {0.75f, 0.495f, 0.5f, 0.016, 0.5f},        // within 0.01: snap
+        {1.0f, 0.2f, 0.9f, 0.016, 0.9f},               // speed 1 jumps
+        {0.75f, 0.495f, 0.5f, 0.016, 0.5f},            // within 0.01: snap
         {0.75f, 0.9f, 0.5f, 0.5, 0.9f - 0.5f / 1.35f}, // falls back at the rate
-        {0.75f, 0.9f, 0.5f, 5.0, 0.5f},            // overshoot lands on the target
-        {0.0f, 0.0f, 1.0f, 1.0, 1.0f / 5.1f},      // slowest speed
+        {0.75f, 0.9f, 0.5f, 5.0, 0.5f},                // overshoot lands on the target
+        {0.0f, 0.0f, 1.0f, 1.0, 1.0f / 5.1f},          // slowest speed
         // Speeds from files are brought into [0, 1]: 2.0 acts as 1 (jump),
         // -3 as 0, never a division by zero or a reversed glide.
         {2.0f, 0.1f, 0.8f, 0.016, 0.8f},

@@ -44,9 +44,8 @@ TEST_F(FrameTimeBase, AToggleResendsOneIntervalApart)
     });
     Open(path);
     std::vector<double> sends;
-    Osc::Get(0)->AddHandler("/resend", this, 24, [&](Osc*, const Xli::String&, const Xli::Value&) {
-        sends.push_back(now);
-    });
+    Osc::Get(0)->AddHandler("/resend", this, 24,
+                            [&](Osc*, const Xli::String&, const Xli::Value&) { sends.push_back(now); });
     GetHandler()->OnTouchDown(window.Get(), 1, 0, 200, 160);
     NextFrame();
     GetHandler()->OnTouchUp(window.Get(), 1, 0, 200, 160);

@@ -51,7 +51,8 @@ namespace
 
         gpu::Image Draw(Widget& widget, const char* artifact)
         {
-            return DrawFrame(context, [&] { widget.Draw(context, viewProj); }, artifact);
+            return DrawFrame(
+                context, [&] { widget.Draw(context, viewProj); }, artifact);
         }
 
         // Pixels of row y between x0 and x1 that pass the test.

@@ -24,15 +24,16 @@ TEST(Label, ShowsWhatArrivesOverOscUnscaled)
     {
         Xli::Value received;
         const char* shown;
-    } cases[] = {{0.5, "0.5"}, {int32_t(3), "3"}, {"hello there", "hello there"}, {12.5, "12.5"},
-                 {100.0, "100.0"}, {0.1234, "0.123"}, {true, "true"}};
+    } cases[] = {{0.5, "0.5"},      {int32_t(3), "3"}, {"hello there", "hello there"}, {12.5, "12.5"}, {100.0, "100.0"},
+                 {0.1234, "0.123"}, {true, "true"}};
     for (const Case& c : cases)
     {
         Osc::Get(0)->Dispatch("/label", c.received);
         EXPECT_EQ(label->GetDisplayText(), c.shown);
     }
     Osc::Get(0)->Dispatch("/label/Vantel/FontColor", Xli::Value(int32_t(2)));
-    EXPECT_NEAR(label->GetProperty(Property::FontColor).ToDouble(), -0.8, 1e-6) << "only the text is kept raw: a sub-address maps through the range";
+    EXPECT_NEAR(label->GetProperty(Property::FontColor).ToDouble(), -0.8, 1e-6)
+        << "only the text is kept raw: a sub-address maps through the range";
 }
 
 TEST(Label, DefaultsAndPassThrough)

@@ -133,7 +133,9 @@ TEST(MatrixBasics, CountsFromFilesAreBroughtIntoRange)
     {
         Xli::Value columns, rows;
         int expectColumns, expectRows;
-    } cases[] = {{int32_t(0), int32_t(-3), 1, 1}, {int32_t(1000000), int32_t(40), 32, 32}, {"abc", int32_t(2), 32, 2},
+    } cases[] = {{int32_t(0), int32_t(-3), 1, 1},
+                 {int32_t(1000000), int32_t(40), 32, 32},
+                 {"abc", int32_t(2), 32, 2},
                  {int32_t(3), Xli::Value::MakeArray(), 3, 2}};
     for (const Case& c : cases)
     {
@@ -290,8 +292,7 @@ TEST_F(ButtonMatrix, SingleAddressRadioTurnsOthersOffWithoutOsc)
     EXPECT_EQ(OnCells(), std::vector<int>{5});
     ASSERT_EQ(s.sent.size(), 1u) << "the shared address carries only the cell that went on";
     EXPECT_EQ(s.sent[0].value.ToInt(), 5);
-    EXPECT_EQ(s.midiState->sent,
-              (std::vector<std::vector<uint8_t>>{{0x80, 61, 0}, {0x90, 64, 127}}))
+    EXPECT_EQ(s.midiState->sent, (std::vector<std::vector<uint8_t>>{{0x80, 61, 0}, {0x90, 64, 127}}))
         << "the cell going off still sends its note off";
 }
 

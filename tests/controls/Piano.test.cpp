@@ -52,9 +52,15 @@ TEST(Piano, KeyCountsTable)
     {
         Xli::Value keys;
         size_t white, black;
-    } cases[] = {{int32_t(8), 8, 5}, {int32_t(9), 9, 6}, {int32_t(1), 1, 0}, {int32_t(14), 14, 10},
+    } cases[] = {{int32_t(8), 8, 5},
+                 {int32_t(9), 9, 6},
+                 {int32_t(1), 1, 0},
+                 {int32_t(14), 14, 10},
                  // Counts from files are brought into 1..42; unreadable ones change nothing.
-                 {int32_t(0), 1, 0}, {int32_t(-5), 1, 0}, {int32_t(500), 42, 30}, {"many", 42, 30}};
+                 {int32_t(0), 1, 0},
+                 {int32_t(-5), 1, 0},
+                 {int32_t(500), 42, 30},
+                 {"many", 42, 30}};
     for (const Case& c : cases)
     {
         piano->SetProperty(Property::Columns, c.keys);
@@ -184,15 +190,22 @@ TEST(Piano, KeysStayConstrainedAfterEveryRebuild)
         const char* name;
         std::function<Shared<Piano>()> make;
     } ways[] = {
-        {"load", [&] { auto p = New<Piano>(); p->Deserialize(node); return p; }},
-        {"load of a file that stores the piano unconstrained", [&] {
+        {"load",
+         [&] {
+             auto p = New<Piano>();
+             p->Deserialize(node);
+             return p;
+         }},
+        {"load of a file that stores the piano unconstrained",
+         [&] {
              Xli::Value copy = Xli::Json::Parse(text);
              copy["properties"].Set(std::to_string(Property::Constrained), Xli::Value(false));
              auto p = New<Piano>();
              p->Deserialize(copy);
              return p;
          }},
-        {"setting CONSTRAINED on the piano", [&] {
+        {"setting CONSTRAINED on the piano",
+         [&] {
              auto p = New<Piano>();
              p->Deserialize(node);
              p->SetProperty(Property::Constrained, Xli::Value(false), ChangeSource::User);

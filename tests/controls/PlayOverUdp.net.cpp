@@ -80,8 +80,9 @@ TEST_F(UdpPlay, DraggedSliderSendsSteppedValues)
     }
     s.Up(30, 0);
     s.Step();
-    EXPECT_EQ(Received(5), (std::vector<Message>{{"/slider", 0.0}, {"/slider", 0.25}, {"/slider", 0.5},
-                                                 {"/slider", 0.75}, {"/slider", 1.0}}))
+    EXPECT_EQ(Received(5),
+              (std::vector<Message>{
+                  {"/slider", 0.0}, {"/slider", 0.25}, {"/slider", 0.5}, {"/slider", 0.75}, {"/slider", 1.0}}))
         << "0.45 steps to 0.5, 0.8 to 0.75, and 1.2 is clamped to 1";
 }
 
@@ -89,7 +90,7 @@ TEST_F(UdpPlay, PadAndShaderViewSendBothAxesAndTouched)
 {
     // The shader view is a pad that does not draw as one: its touches act the same.
     const std::vector<Shared<Vantel::Editable::Pad>> pads{New<Vantel::Editable::Pad>(),
-                                                         New<Vantel::Editable::GLSLSandbox>()};
+                                                          New<Vantel::Editable::GLSLSandbox>()};
     for (const auto& made : pads)
     {
         auto pad = s.Place(made, 0, 0, 126, 126);
@@ -100,8 +101,8 @@ TEST_F(UdpPlay, PadAndShaderViewSendBothAxesAndTouched)
         s.Step();
         s.Up(88, 38);
         s.Step();
-        EXPECT_EQ(Received(4), (std::vector<Message>{{"/pad/x", 0.75}, {"/pad/y", 0.25}, {"/pad/touched", 1.0},
-                                                     {"/pad/touched", 0.0}}))
+        EXPECT_EQ(Received(4), (std::vector<Message>{
+                                   {"/pad/x", 0.75}, {"/pad/y", 0.25}, {"/pad/touched", 1.0}, {"/pad/touched", 0.0}}))
             << pad->GetTypeName();
         s.Page().RemoveChild(pad);
         s.Step();

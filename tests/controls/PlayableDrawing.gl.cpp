@@ -38,7 +38,8 @@ namespace
 
         gpu::Image Draw(Widget& widget, const char* artifact)
         {
-            return DrawFrame(context, [&] { widget.Draw(context, viewProj); }, artifact);
+            return DrawFrame(
+                context, [&] { widget.Draw(context, viewProj); }, artifact);
         }
 
         static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }
@@ -50,7 +51,7 @@ namespace
             return Red(image, int(80 + radius * std::sin(a)), int(80 - radius * std::cos(a)));
         }
 
-        Palette palette; // colour 0 is orange: red full
+        Palette palette;                             // colour 0 is orange: red full
         RenderContext& context = GetRenderContext(); // the text renderer draws into the application's context
     };
 }
@@ -100,7 +101,7 @@ TEST_F(PlayableDrawing, HorizontalSliderFillsFromTheLeftInsideItsOwnRectangle)
 TEST_F(PlayableDrawing, DialLightsItsRingUpToTheValue)
 {
     auto dial = New<E::Dial>();
-    dial->SetBounds(Rect(30, 30, 130, 130)); // centre (80, 80), ring radius 24.2 to 40
+    dial->SetBounds(Rect(30, 30, 130, 130));             // centre (80, 80), ring radius 24.2 to 40
     dial->SetProperty(Property::Value, Xli::Value(0.5)); // lit from the start to the top
     gpu::Image image = Draw(*dial, "controls_dial_half.png");
     auto at = [&](float degrees) { return RedOnCircle(image, 32, degrees); };

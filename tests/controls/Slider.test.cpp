@@ -113,7 +113,7 @@ TEST_F(SliderTest, ConstrainedTable)
         bool constrained;
         bool startsHere;
         bool endsInside;
-        double expected;     // the value after the move
+        double expected; // the value after the move
         bool touchingAfter;
     } cases[] = {
         {false, true, true, 0.75, true},   // relative (here absolute) drag
@@ -178,7 +178,8 @@ TEST_F(SliderTest, ValuesFromOscAndMidiAreClampedIntoRange)
     for (const Case& c : cases)
     {
         Osc::Get(0)->Dispatch(c.address, c.received);
-        EXPECT_EQ(slider->GetProperty(c.property).ToDouble(), c.stored.ToDouble()) << c.address << " " << c.received.ToString();
+        EXPECT_EQ(slider->GetProperty(c.property).ToDouble(), c.stored.ToDouble())
+            << c.address << " " << c.received.ToString();
     }
     // MIDI input lands inside [0, 1] as well.
     Set(Property::MidiCh, "1");

@@ -59,7 +59,15 @@ TEST_F(UndoDuringSwitch, WaitsForThePageAndKeepsTheStep)
     const std::vector<Command> commands = {
         {"keyboard", [&] { PressKey('Z', Modifier::Command); }, [&] { PressKey('Y', Modifier::Command); }},
         // The menu commands run at once; the next frame flushes what they removed.
-        {"Edit menu", [&] { GetHandler()->OnUndo(); NextFrame(); }, [&] { GetHandler()->OnRedo(); NextFrame(); }},
+        {"Edit menu",
+         [&] {
+             GetHandler()->OnUndo();
+             NextFrame();
+         },
+         [&] {
+             GetHandler()->OnRedo();
+             NextFrame();
+         }},
     };
     for (const Command& c : commands)
     {

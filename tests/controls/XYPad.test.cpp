@@ -32,10 +32,14 @@ namespace
         {
             std::string out;
             for (const Sent& m : s.sent)
-                out += m.address + "=" + (m.value.IsUndefined() ? std::string("none") : Xli::FormatDouble(m.value.ToDouble())) + " ";
+                out += m.address + "=" +
+                       (m.value.IsUndefined() ? std::string("none") : Xli::FormatDouble(m.value.ToDouble())) + " ";
             return out;
         }
-        double V(PropertyId id) const { return pad->GetProperty(Property::OnChannel(id, 0), Property::ChannelOf(id)).ToDouble(); }
+        double V(PropertyId id) const
+        {
+            return pad->GetProperty(Property::OnChannel(id, 0), Property::ChannelOf(id)).ToDouble();
+        }
     };
 }
 

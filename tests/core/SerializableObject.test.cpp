@@ -98,7 +98,8 @@ TEST(SerializableObject, EveryValueKindRoundTripsThroughJsonText)
     map.Set("k", Value(2.5));
 
     SerializableObject o;
-    o.SetProperty(Property::Name, Value("Gr\xc3\xbc\xc3\x9f" "e \"q\" \t\x01"));
+    o.SetProperty(Property::Name, Value("Gr\xc3\xbc\xc3\x9f"
+                                        "e \"q\" \t\x01"));
     o.SetProperty(Property::Columns, Value(int32_t(-7)));
     o.SetProperty(Property::GUID, Value(int64_t(3000)));
     o.SetProperty(Property::Value, Value(0.1234567));

@@ -96,8 +96,11 @@ TEST_F(ConfigFileTest, DefaultsAndEndpointKeys)
     EXPECT_FLOAT_EQ(c.GetUiScaleFactor(), 1.0f);
     EXPECT_EQ(UserConfig::Instance(), UserConfig::Instance());
 
-    const std::pair<int, const char*> keys[] = {
-        {0, "network_port"}, {1, "network_port__B"}, {2, "network_port__C"}, {3, "network_port__D"}, {4, "network_port__E"}};
+    const std::pair<int, const char*> keys[] = {{0, "network_port"},
+                                                {1, "network_port__B"},
+                                                {2, "network_port__C"},
+                                                {3, "network_port__D"},
+                                                {4, "network_port__E"}};
     for (const auto& [index, key] : keys)
         EXPECT_EQ(UserConfig::ConnectionKey("network_port", index), key);
 }
@@ -108,14 +111,34 @@ TEST_F(ConfigFileTest, FirstSaveWritesEveryKeyInOrder)
     UserConfig c;
     c.Save();
     const std::string text = ReadText(path);
-    const std::vector<std::string> expected = {
-        "fullscreen", "project_filename", "midi_out_device", "midi_in_device", "confirm_widget_delete",
-        "confirm_quit", "swipe_to_change", "transition", "transition_speed", "ui_scales", "window_placements", "glow",
-        "network_address", "network_port", "network_listen_port", "send_bundles",
-        "network_port__B", "network_listen_port__B", "send_bundles__B",
-        "network_port__C", "network_listen_port__C", "send_bundles__C",
-        "network_port__D", "network_listen_port__D", "send_bundles__D",
-        "network_port__E", "network_listen_port__E", "send_bundles__E"};
+    const std::vector<std::string> expected = {"fullscreen",
+                                               "project_filename",
+                                               "midi_out_device",
+                                               "midi_in_device",
+                                               "confirm_widget_delete",
+                                               "confirm_quit",
+                                               "swipe_to_change",
+                                               "transition",
+                                               "transition_speed",
+                                               "ui_scales",
+                                               "window_placements",
+                                               "glow",
+                                               "network_address",
+                                               "network_port",
+                                               "network_listen_port",
+                                               "send_bundles",
+                                               "network_port__B",
+                                               "network_listen_port__B",
+                                               "send_bundles__B",
+                                               "network_port__C",
+                                               "network_listen_port__C",
+                                               "send_bundles__C",
+                                               "network_port__D",
+                                               "network_listen_port__D",
+                                               "send_bundles__D",
+                                               "network_port__E",
+                                               "network_listen_port__E",
+                                               "send_bundles__E"};
     EXPECT_EQ(KeysInOrder(text), expected);
     EXPECT_NE(text.find("\t\"network_address\": \"127.0.0.1\""), std::string::npos);
     EXPECT_NE(text.find("\t\"transition_speed\": 0.5"), std::string::npos);
@@ -326,7 +349,7 @@ TEST_F(ConfigFileTest, UiScalePerProjectName)
 
     UserConfig back;
     back.Load();
-    EXPECT_EQ(back.ui_scales["" ].ToInt(), 80) << "each change is written";
+    EXPECT_EQ(back.ui_scales[""].ToInt(), 80) << "each change is written";
 }
 
 TEST_F(ConfigFileTest, SaveAsCarriesTheScaleToTheNewName)
@@ -355,12 +378,10 @@ TEST_F(ConfigFileTest, FailedWriteLeavesTheOldFileAndTheRecord)
 
     // The user data folder becomes read-only. Root may write anywhere, so the
     // save runs in a child process as an unprivileged user in that case.
-    std::filesystem::permissions(home.UserDataFolder(), std::filesystem::perms::owner_read |
-                                                             std::filesystem::perms::owner_exec |
-                                                             std::filesystem::perms::group_read |
-                                                             std::filesystem::perms::group_exec |
-                                                             std::filesystem::perms::others_read |
-                                                             std::filesystem::perms::others_exec);
+    std::filesystem::permissions(home.UserDataFolder(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                     std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     for (const std::string& folder : {home.Root(), home.DataHome()})
         std::filesystem::permissions(folder, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
                                      std::filesystem::perm_options::add);

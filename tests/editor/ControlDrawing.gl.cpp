@@ -29,7 +29,8 @@ namespace
 
         gpu::Image Draw(Widget& widget, const char* artifact)
         {
-            return DrawFrame(context, [&] { widget.Draw(context, viewProj); }, artifact);
+            return DrawFrame(
+                context, [&] { widget.Draw(context, viewProj); }, artifact);
         }
 
         static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }

@@ -73,15 +73,27 @@ TEST(EditorButton, ClicksArePressAndReleaseInsideWithTheFocus)
         bool stealFocus; // another widget takes the focus between press and release
         int clicks;
     } cases[] = {
-        {"press and release inside", {{WindowEventType::PointerDown, {150, 115}}, {WindowEventType::PointerUp, {150, 115}}}, false, 1},
+        {"press and release inside",
+         {{WindowEventType::PointerDown, {150, 115}}, {WindowEventType::PointerUp, {150, 115}}},
+         false,
+         1},
         {"released outside after a move",
-         {{WindowEventType::PointerDown, {150, 115}}, {WindowEventType::PointerMove, {400, 400}}, {WindowEventType::PointerUp, {400, 400}}},
-         false, 0},
+         {{WindowEventType::PointerDown, {150, 115}},
+          {WindowEventType::PointerMove, {400, 400}},
+          {WindowEventType::PointerUp, {400, 400}}},
+         false,
+         0},
         {"moved out and back in",
-         {{WindowEventType::PointerDown, {150, 115}}, {WindowEventType::PointerMove, {400, 400}},
-          {WindowEventType::PointerMove, {160, 112}}, {WindowEventType::PointerUp, {160, 112}}},
-         false, 1},
-        {"release without the focus", {{WindowEventType::PointerDown, {150, 115}}, {WindowEventType::PointerUp, {150, 115}}}, true, 0},
+         {{WindowEventType::PointerDown, {150, 115}},
+          {WindowEventType::PointerMove, {400, 400}},
+          {WindowEventType::PointerMove, {160, 112}},
+          {WindowEventType::PointerUp, {160, 112}}},
+         false,
+         1},
+        {"release without the focus",
+         {{WindowEventType::PointerDown, {150, 115}}, {WindowEventType::PointerUp, {150, 115}}},
+         true,
+         0},
         {"release only", {{WindowEventType::PointerUp, {150, 115}}}, false, 0},
     };
     for (const Case& c : cases)
@@ -90,7 +102,8 @@ TEST(EditorButton, ClicksArePressAndReleaseInsideWithTheFocus)
         auto button = s.Place(New<Vantel::Button>(), 100, 100, 100, 30);
         auto other = s.Place(New<Controller>(), 500, 500, 50, 50);
         int clicks = 0;
-        button->Clicked.Subscribe(FuncL<const WindowEvent&>(&clicks, 1, [&](EventSender, const WindowEvent&) { ++clicks; }));
+        button->Clicked.Subscribe(
+            FuncL<const WindowEvent&>(&clicks, 1, [&](EventSender, const WindowEvent&) { ++clicks; }));
         for (auto& [type, p] : c.events)
         {
             if (type == WindowEventType::PointerUp && c.stealFocus)
@@ -167,7 +180,9 @@ TEST(EditorCheckBox, HandlersSeeTheOldValueAndDisabledBoxesIgnorePresses)
     auto box = s.Place(New<Vantel::CheckBox>(), 10, 10, 25, 25);
     EXPECT_FALSE(box->IsChecked());
     std::vector<std::pair<bool, bool>> seen; // (value held, new state)
-    box->ChangeHandlers.Add(&seen, 1, [&](Vantel::CheckBox* b, bool state) { seen.push_back({b->IsChecked(), state}); });
+    box->ChangeHandlers.Add(&seen, 1, [&](Vantel::CheckBox* b, bool state) {
+        seen.push_back({b->IsChecked(), state});
+    });
     Notifications n;
     n.Watch(*box);
     s.Tap(20, 20);
@@ -287,7 +302,8 @@ TEST(EditorRadioList, FollowsOutsideValuesOnlyWhenBuiltWithAParent)
     auto ticks = [](const Vantel::RadioList& l) {
         std::string t;
         for (int i = 0; i < l.GetOptionCount(); ++i)
-            t += l.GetCheckBox(i)->IsChecked() ? (l.GetCheckBox(i)->IsEnabled() ? "X" : "x") : (l.GetCheckBox(i)->IsEnabled() ? "." : "-");
+            t += l.GetCheckBox(i)->IsChecked() ? (l.GetCheckBox(i)->IsEnabled() ? "X" : "x")
+                                               : (l.GetCheckBox(i)->IsEnabled() ? "." : "-");
         return t;
     };
     list->SetValue(Xli::Value(int32_t(10)), true);
@@ -328,11 +344,10 @@ TEST(EditorSlider, TouchesMapToValuesOverTheLiveSpan)
         float x;
         double value;
     } cases[] = {
-        {500, 100, 5, 0.0},   {500, 100, 15, 0.0},  {500, 100, 50, 0.5},  {500, 100, 85, 1.0},
-        {500, 100, 99, 1.0},  {500, 30, 29, 0.0},   {500, 20, 15, 0.0},   {505, 130, 65, 16},
-        {505, 130, 115, 32},  {505, 130, 114, 31},  {505, 130, 0, 1},     {508, 100, 0, 1},
-        {508, 100, 100, 16},  {512, 100, 0, 1},     {512, 100, 100, 42},  {506, 100, 50, 75.0},
-        {515, 100, 100, 60.0}, {511, 100, 0, 14.0}, {511, 100, 100, 250.0}, {511, 100, 50, 132.0},
+        {500, 100, 5, 0.0},   {500, 100, 15, 0.0},   {500, 100, 50, 0.5}, {500, 100, 85, 1.0},    {500, 100, 99, 1.0},
+        {500, 30, 29, 0.0},   {500, 20, 15, 0.0},    {505, 130, 65, 16},  {505, 130, 115, 32},    {505, 130, 114, 31},
+        {505, 130, 0, 1},     {508, 100, 0, 1},      {508, 100, 100, 16}, {512, 100, 0, 1},       {512, 100, 100, 42},
+        {506, 100, 50, 75.0}, {515, 100, 100, 60.0}, {511, 100, 0, 14.0}, {511, 100, 100, 250.0}, {511, 100, 50, 132.0},
         {505, 30, 30, 1},
     };
     for (const Case& c : cases)
@@ -404,9 +419,9 @@ TEST(EditorControls, RegistryBuildsEveryControlWithItsDefaults)
         int id;
         int reported;
         glm::vec2 size;
-    } cases[] = {{500, 500, {100, 30}}, {502, 502, {100, 30}}, {503, 503, {25, 25}}, {505, 505, {100, 30}},
+    } cases[] = {{500, 500, {100, 30}}, {502, 502, {100, 30}}, {503, 503, {25, 25}},  {505, 505, {100, 30}},
                  {506, 506, {100, 30}}, {508, 508, {100, 30}}, {509, 509, {100, 30}}, {511, 511, {100, 30}},
-                 {512, 512, {100, 30}}, {513, 513, {100, 30}}, {514, -1, {25, 25}},  {515, 515, {100, 30}},
+                 {512, 512, {100, 30}}, {513, 513, {100, 30}}, {514, -1, {25, 25}},   {515, 515, {100, 30}},
                  {527, -1, {25, 25}}};
     for (const Case& c : cases)
     {

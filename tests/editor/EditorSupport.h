@@ -120,7 +120,11 @@ namespace EditorTest
         void Down(float x, float y, int id = 0) { Push(WindowEventType::PointerDown, x, y, id); }
         void Move(float x, float y, int id = 0) { Push(WindowEventType::PointerMove, x, y, id); }
         void Up(float x, float y, int id = 0) { Push(WindowEventType::PointerUp, x, y, id); }
-        void Tap(float x, float y) { Down(x, y); Up(x, y); }
+        void Tap(float x, float y)
+        {
+            Down(x, y);
+            Up(x, y);
+        }
         // One frame at time t: the queued events, the removal flush, the update.
         void Frame(double t)
         {

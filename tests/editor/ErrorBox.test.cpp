@@ -19,8 +19,7 @@ namespace
     };
 
     class ErrorLines : public ::testing::TestWithParam<LinesCase>
-    {
-    };
+    {};
 }
 
 TEST_P(ErrorLines, FromTheFlags)
@@ -41,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, {1, 9000}}},
                   0,
                   {"Error: Unable to open OSC [B] listen port: 9000. It is likely in use."}},
-        LinesCase{"ListenPortWithoutPort", {{4, {1, 0}}}, 0, {"Error: Unable to open OSC [E] listen port. It is likely in use."}},
+        LinesCase{
+            "ListenPortWithoutPort", {{4, {1, 0}}}, 0, {"Error: Unable to open OSC [E] listen port. It is likely in use."}},
         LinesCase{"ABadPortAndCBadAddress",
                   {{0, {2, 0}}, {2, {4, 0}}},
                   0,

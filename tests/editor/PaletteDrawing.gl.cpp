@@ -30,7 +30,8 @@ namespace
         gpu::Image Draw(W& widget, int w, int h, const char* artifact)
         {
             OpenScreen(context, w, h);
-            return DrawFrame(context, [&] { widget.Draw(context, viewProj); }, artifact);
+            return DrawFrame(
+                context, [&] { widget.Draw(context, viewProj); }, artifact);
         }
 
         // Shown at full opacity with every child, without a project around it.

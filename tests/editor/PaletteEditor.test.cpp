@@ -44,7 +44,10 @@ namespace
             EditorProjectTest::TearDown();
         }
 
-        PaletteEditorPanel& EditorPanel() { return static_cast<PaletteEditorPanel&>(*Manager().GetPanel(Slot::PaletteEditorPanel)); }
+        PaletteEditorPanel& EditorPanel()
+        {
+            return static_cast<PaletteEditorPanel&>(*Manager().GetPanel(Slot::PaletteEditorPanel));
+        }
         PaletteEditor& Editor() { return EditorPanel().GetEditor(); }
         PaletteEditor::ColorPicker& Picker() { return Editor().GetColorPicker(); }
         Palette& Colors() { return *Palette::GetGlobal(); }
@@ -278,7 +281,8 @@ TEST_F(PaletteEditorTest, ThePickersSquareAndStripSetTheSwatchColour)
         EXPECT_FLOAT_EQ(now.s, c.s < 0 ? before.s : c.s);
         EXPECT_FLOAT_EQ(now.v, c.v < 0 ? before.v : c.v);
         const RgbaColor rgb = HsvToRgb(now.h, now.s, now.v);
-        EXPECT_EQ(Colors().GetColor(1), Palette::Color(rgb.r, rgb.g, rgb.b, 1.0f)) << "the swatch's colour, in the palette";
+        EXPECT_EQ(Colors().GetColor(1), Palette::Color(rgb.r, rgb.g, rgb.b, 1.0f))
+            << "the swatch's colour, in the palette";
         EXPECT_EQ(SwatchAt(1).GetColor(), Colors().GetColor(1));
         EXPECT_TRUE(PickerShown());
     }

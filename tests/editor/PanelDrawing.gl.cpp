@@ -51,10 +51,13 @@ TEST_F(PanelDrawing, APanelDarkensOnlyItsOwnRectangle)
     Widget parent(nullptr, 8, 8, 80, 50); // the panel's place is on the screen, not in its parent
     Panel panel(&parent, 1);
     panel.SetBounds(Rect(16, 8, 48, 40)); // screen (24, 16) to (56, 48)
-    gpu::Image image = DrawFrame(context, [&] {
-        Fill(1.0f);
-        panel.Draw(context, viewProj);
-    }, "editor_panel_darkens.png");
+    gpu::Image image = DrawFrame(
+        context,
+        [&] {
+            Fill(1.0f);
+            panel.Draw(context, viewProj);
+        },
+        "editor_panel_darkens.png");
 
     EXPECT_NEAR(Red(image, 40, 32), 128, 6); // half the white behind it
     EXPECT_EQ(Red(image, 25, 17), Red(image, 40, 32));
@@ -63,10 +66,13 @@ TEST_F(PanelDrawing, APanelDarkensOnlyItsOwnRectangle)
 
     // A panel at half opacity darkens by a quarter.
     panel.SetOpacity(0.5f);
-    image = DrawFrame(context, [&] {
-        Fill(1.0f);
-        panel.Draw(context, viewProj);
-    }, "editor_panel_half_opacity.png");
+    image = DrawFrame(
+        context,
+        [&] {
+            Fill(1.0f);
+            panel.Draw(context, viewProj);
+        },
+        "editor_panel_half_opacity.png");
     EXPECT_NEAR(Red(image, 40, 32), 191, 6);
 }
 
@@ -92,7 +98,7 @@ TEST_F(PanelDrawing, APanelShowsTheSceneBehindItTheRightWayUp)
 
     // Half the white behind it plus half of that white again: 3/4.
     EXPECT_NEAR(Red(image, 48, 16), 191, 8);
-    EXPECT_LT(Red(image, 48, 48), 8); // black behind stays black
+    EXPECT_LT(Red(image, 48, 48), 8);   // black behind stays black
     EXPECT_EQ(Red(image, 10, 16), 255); // outside: the scene as it is
     EXPECT_EQ(Red(image, 10, 48), 0);
 }

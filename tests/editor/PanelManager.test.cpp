@@ -18,8 +18,8 @@ namespace
     protected:
         void SetUp() override
         {
-            RegisterStubPanels({Slot::SystemMenu, Slot::WidgetPalette, Slot::WidgetProperties,
-                                Slot::WorkSpaceSwitcher, Slot::PaletteEditorPanel});
+            RegisterStubPanels({Slot::SystemMenu, Slot::WidgetPalette, Slot::WidgetProperties, Slot::WorkSpaceSwitcher,
+                                Slot::PaletteEditorPanel});
             overlaySize = {1000, 700};
             EditorProjectTest::SetUp();
         }
@@ -120,14 +120,14 @@ TEST_F(PanelManagerTest, TheTopLeftPanelsFitTheWindowFrom60To100Percent)
         float dockOffset;
     };
     const Case cases[] = {
-        {530, 1.0f, {1.0f}, 30},                 // as wide as both: full size
-        {265, 0.6f, {0.6f}, 18},                 // half as wide: held at 0.6
-        {530 * 0.62f, 0.6f, {}, 18},             // within the dead band: nothing
+        {530, 1.0f, {1.0f}, 30},     // as wide as both: full size
+        {265, 0.6f, {0.6f}, 18},     // half as wide: held at 0.6
+        {530 * 0.62f, 0.6f, {}, 18}, // within the dead band: nothing
         {530 * 0.7f, 0.7f, {0.7f}, 21},
         {530 * 0.98f, 0.98f, {0.98f}, 29.4f},
-        {530, 1.0f, {1.0f}, 30},                 // back to exactly 1, though within the band
+        {530, 1.0f, {1.0f}, 30}, // back to exactly 1, though within the band
         {540, 1.0f, {}, 30},
-        {1000, 1000 / 530.0f, {1.0f}, 30},       // wider: stays at full size
+        {1000, 1000 / 530.0f, {1.0f}, 30}, // wider: stays at full size
     };
     StubPanel& menu = Stub(Manager().GetSystemMenu());
     StubPanel& palette = Stub(Manager().GetWidgetPalette());

@@ -121,10 +121,9 @@ namespace EditorTest
         for (Slot slot : slots)
         {
             auto [anchor, size] = shapes.at(slot);
-            PanelManager::SetPanelKind(slot, {[anchor, size](PanelManager& m) -> Shared<Panel> {
-                                                  return New<StubPanel>(&m, anchor, size);
-                                              },
-                                              [](Panel& p, float s) { Stub(&p).Scale(s); }});
+            PanelManager::SetPanelKind(
+                slot, {[anchor, size](PanelManager& m) -> Shared<Panel> { return New<StubPanel>(&m, anchor, size); },
+                       [](Panel& p, float s) { Stub(&p).Scale(s); }});
         }
     }
 

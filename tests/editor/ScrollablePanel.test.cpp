@@ -73,8 +73,12 @@ TEST_F(ScrollablePanelTest, TheBarDragsThePositionWithinItsEnds)
         {"held, not released", 900, {{D, 110}, {M, 170}}, 0.2f, -120, 0},
         {"a press beside the bar", 600, {{D, 170}, {M, 260}, {U, 260}}, 0.0f, 0, -1},
         {"children that fit: no bar", 200, {{D, 110}, {M, 260}, {U, 260}}, 0.0f, 0, -1},
-        {"a second finger does not take over", 600,
-         {{D, 110, 0}, {D, 120, 1}, {M, 400, 1}, {U, 400, 1}, {M, 170, 0}}, 0.2f, -60, 0},
+        {"a second finger does not take over",
+         600,
+         {{D, 110, 0}, {D, 120, 1}, {M, 400, 1}, {U, 400, 1}, {M, 170, 0}},
+         0.2f,
+         -60,
+         0},
     };
     for (const Case& c : cases)
     {

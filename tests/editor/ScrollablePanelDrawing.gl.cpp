@@ -58,7 +58,8 @@ TEST_F(ScrollablePanelDrawing, TheBarProgramServesWhatTheDrawSets)
 TEST_F(ScrollablePanelDrawing, ACheckBoxAcrossTheBottomEdgeIsCutOffThere)
 {
     Shared<CheckBox> box = AddBox(10, 30); // the screen's (18, 38) to (43, 63); the panel ends at 48
-    gpu::Image image = DrawFrame(context, [&] { panel.Draw(context, viewProj); }, "editor_scrollable_clips_box.png");
+    gpu::Image image = DrawFrame(
+        context, [&] { panel.Draw(context, viewProj); }, "editor_scrollable_clips_box.png");
     EXPECT_GT(Level(image, 30, 44), 100); // inside the panel
     EXPECT_GT(Level(image, 30, 47), 100);
     for (int y : {49, 52, 60})
@@ -67,7 +68,8 @@ TEST_F(ScrollablePanelDrawing, ACheckBoxAcrossTheBottomEdgeIsCutOffThere)
     EXPECT_TRUE(context.GetClipRects().empty());
 
     // The same box drawn on its own reaches below the edge.
-    image = DrawFrame(context, [&] { box->Draw(context, viewProj); }, "editor_scrollable_box_unclipped.png");
+    image = DrawFrame(
+        context, [&] { box->Draw(context, viewProj); }, "editor_scrollable_box_unclipped.png");
     EXPECT_GT(Level(image, 30, 56), 100);
 }
 
@@ -76,7 +78,8 @@ TEST_F(ScrollablePanelDrawing, TheBarIsDrawnWhileTheChildrenDoNotFit)
     AddBox(10, 0);
     AddBox(10, 60); // content 85 in a panel 40 high
     panel.SetScrollPosition(0.0f);
-    gpu::Image image = DrawFrame(context, [&] { panel.Draw(context, viewProj); }, "editor_scrollable_bar.png");
+    gpu::Image image = DrawFrame(
+        context, [&] { panel.Draw(context, viewProj); }, "editor_scrollable_bar.png");
     // The bar: 7.5 wide from 11.25 inside the right edge (72), over the top fifth.
     EXPECT_GT(Level(image, 64, 10), 100);
     EXPECT_EQ(Level(image, 64, 30), 0);

@@ -263,8 +263,13 @@ TEST(SettingsUiScale, TypedTextIsReadAsTheKitReadsIntegersButSaturates)
 {
     EditorTest::StartResources();
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {" 120%", 120}, {"12abc", 12}, {"%120", std::nullopt}, {"-", std::nullopt},
-        {"4294967396", 1000}, {"99999999999999999999999", 1000}, {"-99999999999999999999999", 10},
+        {" 120%", 120},
+        {"12abc", 12},
+        {"%120", std::nullopt},
+        {"-", std::nullopt},
+        {"4294967396", 1000},
+        {"99999999999999999999999", 1000},
+        {"-99999999999999999999999", 10},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(GeneralSettings::ReadUiScale(text), expected) << text;
@@ -329,7 +334,7 @@ TEST_F(SettingsTest, TypedPortsAreStoredUnderTheEndpointsKeyAndMarkTheProjectUns
         int port;
     };
     const Case cases[] = {
-        {"9000", 9000}, {"65535", 65535}, {"70000", 0},     {"90a0", 0},
+        {"9000", 9000}, {"65535", 65535}, {"70000", 0},      {"90a0", 0},
         {"", 0},        {"00080", 80},    {"4294967297", 0}, {"000080", 0},
     };
     OpenSettings();
@@ -447,7 +452,8 @@ TEST_F(SettingsTest, MidiListsHoldTheDevicesOfTheirDirectionHeadedByNotFound)
     const SettingsPopup& popup = Popup();
     EXPECT_EQ(Captions(*popup.GetOutputList()->GetList()),
               (std::vector<std::string>{"Not Found/Not Selected", "1: Synth A", "2: Synth B"}));
-    EXPECT_EQ(Captions(*popup.GetInputList()->GetList()), (std::vector<std::string>{"Not Found/Not Selected", "1: Keys"}));
+    EXPECT_EQ(Captions(*popup.GetInputList()->GetList()),
+              (std::vector<std::string>{"Not Found/Not Selected", "1: Keys"}));
     EXPECT_EQ(Ticked(*popup.GetOutputList()->GetList()), 0);
     EXPECT_EQ(popup.GetOutputList()->GetDirection(), Midi::Output);
     EXPECT_EQ(popup.GetInputList()->GetDirection(), Midi::Input);
@@ -506,8 +512,9 @@ TEST_F(SettingsTest, ScalesReadFromConfigCfgAreBroughtIntoTheSameRange)
     for (const auto& [stored, expected] : cases)
     {
         SCOPED_TRACE(stored);
-        VantelTest::WriteText(GetConfigFilePath(),
-                              std::string("{\"ui_scales\": {\"") + std::string(Config().GetProjectFilename()) + "\": " + stored + "}}");
+        VantelTest::WriteText(GetConfigFilePath(), std::string("{\"ui_scales\": {\"") +
+                                                       std::string(Config().GetProjectFilename()) + "\": " + stored +
+                                                       "}}");
         UserConfig loaded;
         loaded.Load();
         EXPECT_EQ(loaded.GetProjectUiScale(), expected);

@@ -72,12 +72,13 @@ TEST_F(SettingsPopupDrawing, ThreeTitledSectionsWithTheirFirstTabsLit)
     popup.Widget::SetVisible(true); // shown without a panel manager
     popup.SetPosition({20, 20});
     ShowWhole(popup);
-    gpu::Image image = DrawFrame(context, [&] { popup.Draw(context, viewProj); }, "editor_settings_popup.png");
+    gpu::Image image = DrawFrame(
+        context, [&] { popup.Draw(context, viewProj); }, "editor_settings_popup.png");
 
     // Each section's title line holds text.
-    for (const Widget* section : {static_cast<Widget*>(popup.GetGeneralSettings().Get()),
-                                  static_cast<Widget*>(popup.GetOscTabs().Get()),
-                                  static_cast<Widget*>(popup.GetMidiTabs().Get())})
+    for (const Widget* section :
+         {static_cast<Widget*>(popup.GetGeneralSettings().Get()), static_cast<Widget*>(popup.GetOscTabs().Get()),
+          static_cast<Widget*>(popup.GetMidiTabs().Get())})
     {
         const Rect s = section->GetScreenRect();
         EXPECT_GT(Lit(image, Rect(s.x0, s.y0 + 5, s.x1, s.y0 + 30), 200), 50) << s.x0;

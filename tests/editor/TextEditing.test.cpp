@@ -98,22 +98,80 @@ TEST(KeyboardText, EditsAndCaretKeys)
         {"backspace on empty", "", 0, 0, [](KeyboardText& t) { return t.Backspace(); }, "", 0, 0, false},
         {"forward delete", "abc", 1, 1, [](KeyboardText& t) { return t.ForwardDelete(); }, "ac", 1, 1, true},
         {"forward delete at the end", "abc", 3, 3, [](KeyboardText& t) { return t.ForwardDelete(); }, "abc", 3, 3, false},
-        {"forward delete of a selection", "abcd", 1, 3, [](KeyboardText& t) { return t.ForwardDelete(); }, "ad", 1, 1, true},
+        {"forward delete of a selection", "abcd", 1, 3, [](KeyboardText& t) { return t.ForwardDelete(); }, "ad", 1, 1,
+         true},
         {"typing over a selection", "abcd", 3, 1, [](KeyboardText& t) { return t.InsertText("x"); }, "axd", 2, 2, true},
         {"typing at the end", "ab", 2, 2, [](KeyboardText& t) { return t.InsertText("cd"); }, "abcd", 4, 4, true},
-        {"delete selection without one", "ab", 1, 1, [](KeyboardText& t) { return t.DeleteSelection(); }, "ab", 1, 1, false},
-        {"left collapses to the lower end", "abcd", 1, 3, [](KeyboardText& t) { t.Left(false); return false; }, "abcd", 1, 1, false},
-        {"right collapses to the upper end", "abcd", 1, 3, [](KeyboardText& t) { t.Right(false); return false; }, "abcd", 3, 3, false},
-        {"left", "abcd", 2, 2, [](KeyboardText& t) { t.Left(false); return false; }, "abcd", 1, 1, false},
-        {"left at the start", "abcd", 0, 0, [](KeyboardText& t) { t.Left(false); return false; }, "abcd", 0, 0, false},
-        {"right at the end", "abcd", 4, 4, [](KeyboardText& t) { t.Right(false); return false; }, "abcd", 4, 4, false},
-        {"shift+left moves the caret only", "abcd", 3, 3, [](KeyboardText& t) { t.Left(true); return false; }, "abcd", 3, 2, false},
-        {"shift+right moves the caret only", "abcd", 1, 1, [](KeyboardText& t) { t.Right(true); return false; }, "abcd", 1, 2, false},
-        {"shift+home selects to the start", "abcd", 3, 3, [](KeyboardText& t) { t.Home(true); return false; }, "abcd", 3, 0, false},
-        {"home", "abcd", 3, 1, [](KeyboardText& t) { t.Home(false); return false; }, "abcd", 0, 0, false},
-        {"end", "abcd", 0, 1, [](KeyboardText& t) { t.End(false); return false; }, "abcd", 4, 4, false},
-        {"shift+end", "abcd", 1, 1, [](KeyboardText& t) { t.End(true); return false; }, "abcd", 1, 4, false},
-        {"ends outside the text are brought in", "ab", 7, -3, [](KeyboardText& t) { return t.InsertText("x"); }, "x", 1, 1, true},
+        {"delete selection without one", "ab", 1, 1, [](KeyboardText& t) { return t.DeleteSelection(); }, "ab", 1, 1,
+         false},
+        {"left collapses to the lower end", "abcd", 1, 3,
+         [](KeyboardText& t) {
+             t.Left(false);
+             return false;
+         },
+         "abcd", 1, 1, false},
+        {"right collapses to the upper end", "abcd", 1, 3,
+         [](KeyboardText& t) {
+             t.Right(false);
+             return false;
+         },
+         "abcd", 3, 3, false},
+        {"left", "abcd", 2, 2,
+         [](KeyboardText& t) {
+             t.Left(false);
+             return false;
+         },
+         "abcd", 1, 1, false},
+        {"left at the start", "abcd", 0, 0,
+         [](KeyboardText& t) {
+             t.Left(false);
+             return false;
+         },
+         "abcd", 0, 0, false},
+        {"right at the end", "abcd", 4, 4,
+         [](KeyboardText& t) {
+             t.Right(false);
+             return false;
+         },
+         "abcd", 4, 4, false},
+        {"shift+left moves the caret only", "abcd", 3, 3,
+         [](KeyboardText& t) {
+             t.Left(true);
+             return false;
+         },
+         "abcd", 3, 2, false},
+        {"shift+right moves the caret only", "abcd", 1, 1,
+         [](KeyboardText& t) {
+             t.Right(true);
+             return false;
+         },
+         "abcd", 1, 2, false},
+        {"shift+home selects to the start", "abcd", 3, 3,
+         [](KeyboardText& t) {
+             t.Home(true);
+             return false;
+         },
+         "abcd", 3, 0, false},
+        {"home", "abcd", 3, 1,
+         [](KeyboardText& t) {
+             t.Home(false);
+             return false;
+         },
+         "abcd", 0, 0, false},
+        {"end", "abcd", 0, 1,
+         [](KeyboardText& t) {
+             t.End(false);
+             return false;
+         },
+         "abcd", 4, 4, false},
+        {"shift+end", "abcd", 1, 1,
+         [](KeyboardText& t) {
+             t.End(true);
+             return false;
+         },
+         "abcd", 1, 4, false},
+        {"ends outside the text are brought in", "ab", 7, -3, [](KeyboardText& t) { return t.InsertText("x"); }, "x", 1,
+         1, true},
     };
     for (const Case& c : cases)
     {

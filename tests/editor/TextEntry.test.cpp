@@ -53,7 +53,9 @@ namespace
         {
             f->SetBounds(Rect(x, y, x + w, y + 30));
             Attach(*panel, f);
-            f->Commits.Add(this, 1, [this](TextField* t, const Xli::Value& v) { commits.push_back({t, v.ToString()}); });
+            f->Commits.Add(this, 1, [this](TextField* t, const Xli::Value& v) {
+                commits.push_back({t, v.ToString()});
+            });
             return f;
         }
 
@@ -249,15 +251,10 @@ TEST_F(TextEntryTest, KeysTypeWithoutTakingTheFocus)
         std::vector<std::string> keys;
         const char* typed;
     } cases[] = {
-        {{"Shift", "A"}, "A"},
-        {{"Shift", "Shift", "a"}, "a"},
-        {{"Shift", "@"}, "@"},
-        {{"Shift", "_"}, "_"},
-        {{"Shift", "#"}, "#"}, // the shifted 3 types, never deletes
-        {{"Shift", "$"}, "$"}, // the shifted 4 types, never finishes
-        {{"Shift", "/"}, "/"},
-        {{"Shift", "."}, "."},
-        {{" "}, " "},
+        {{"Shift", "A"}, "A"}, {{"Shift", "Shift", "a"}, "a"}, {{"Shift", "@"}, "@"},
+        {{"Shift", "_"}, "_"}, {{"Shift", "#"}, "#"}, // the shifted 3 types, never deletes
+        {{"Shift", "$"}, "$"},                        // the shifted 4 types, never finishes
+        {{"Shift", "/"}, "/"}, {{"Shift", "."}, "."},          {{" "}, " "},
     };
     for (const Case& c : cases)
     {
@@ -449,9 +446,9 @@ TEST_F(TextEntryTest, KeyboardGeometry)
         const char* label;
         Rect bounds;
     } cases[] = {
-        {"1", Rect(5, 5, 85, 75)},          {"<<<", Rect(905, 5, 1017, 75)},  {"q", Rect(50, 85, 130, 155)},
-        {"-", Rect(950, 85, 1030, 155)},    {"a", Rect(95, 165, 175, 235)},   {"Done", Rect(905, 165, 1017, 235)},
-        {"Shift", Rect(18, 245, 130, 315)}, {"z", Rect(140, 245, 220, 315)},  {"/", Rect(860, 245, 940, 315)},
+        {"1", Rect(5, 5, 85, 75)},          {"<<<", Rect(905, 5, 1017, 75)}, {"q", Rect(50, 85, 130, 155)},
+        {"-", Rect(950, 85, 1030, 155)},    {"a", Rect(95, 165, 175, 235)},  {"Done", Rect(905, 165, 1017, 235)},
+        {"Shift", Rect(18, 245, 130, 315)}, {"z", Rect(140, 245, 220, 315)}, {"/", Rect(860, 245, 940, 315)},
         {" ", Rect(180, 325, 820, 395)},
     };
     for (const Case& c : cases)
@@ -472,10 +469,10 @@ TEST_F(TextEntryTest, EveryFieldOfTheFamilyFiltersByItsMode)
         const char* typed;
         const char* result;
     } cases[] = {
-        {501, "a #1", "a #1"},  {507, "a #1", "/a1"},   {510, "a #1", "a #1"}, {516, "a #1", "a #1"},
-        {517, "a #1", "a #1"},  {518, "a #1", " 1"},    {519, "a #1", " 1"},   {520, "a #1", " 1"},
-        {521, "a #1", " 1"},    {522, "a #1", " 1"},    {523, "a #1", " 1"},   {524, "a #1.", "1"},
-        {525, "a #1", "a #1"},  {526, "a #1", "/a#1"},  {528, "a #1.", "1."},  {529, "a #1", "a #1"},
+        {501, "a #1", "a #1"}, {507, "a #1", "/a1"},  {510, "a #1", "a #1"}, {516, "a #1", "a #1"},
+        {517, "a #1", "a #1"}, {518, "a #1", " 1"},   {519, "a #1", " 1"},   {520, "a #1", " 1"},
+        {521, "a #1", " 1"},   {522, "a #1", " 1"},   {523, "a #1", " 1"},   {524, "a #1.", "1"},
+        {525, "a #1", "a #1"}, {526, "a #1", "/a#1"}, {528, "a #1.", "1."},  {529, "a #1", "a #1"},
     };
     for (const Case& c : cases)
     {

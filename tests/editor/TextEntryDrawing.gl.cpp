@@ -59,7 +59,8 @@ TEST_F(TextEntryDrawing, KeyboardWithShiftOnShowsTheShiftedLabels)
     press.type = WindowEventType::PointerDown;
     shift->OnTouchEvent(press);
     ASSERT_TRUE(keyboard.IsShifted());
-    gpu::Image image = DrawFrame(context, [&] { keyboard.Draw(context, viewProj); }, "editor_keyboard_shift.png");
+    gpu::Image image = DrawFrame(
+        context, [&] { keyboard.Draw(context, viewProj); }, "editor_keyboard_shift.png");
 
     // The held Shift is lit; an idle key shows only its label in white.
     const Rect shiftRect = shift->GetScreenRect();
@@ -101,8 +102,7 @@ TEST_F(TextEntryDrawing, CaretSpanInvertsWhatLiesUnderIt)
         context,
         [&] {
             // White under the right half of the screen, black under the left.
-            DrawFilledRect(ControlPrograms::Get().textField, viewProj, FloatRect{120, 0, 240, 80},
-                           RgbaColor(1, 1, 1, 1));
+            DrawFilledRect(ControlPrograms::Get().textField, viewProj, FloatRect{120, 0, 240, 80}, RgbaColor(1, 1, 1, 1));
             field.Draw(context, viewProj);
         },
         "editor_caret_inverts.png");

@@ -92,7 +92,8 @@ namespace
         {
             WidgetList out;
             for (const Shared<Widget>& child : Page().GetChildren())
-                if (std::find(before.begin(), before.end(), child) == before.end() && !Page().IsPendingRemoval(child.Get()))
+                if (std::find(before.begin(), before.end(), child) == before.end() &&
+                    !Page().IsPendingRemoval(child.Get()))
                     out.push_back(child);
             return out;
         }
@@ -166,8 +167,7 @@ TEST_F(PaletteTest, SetScaleShrinksTheSamplesButNeverGrowsThem)
 }
 
 class PaletteDrop : public PaletteTest, public ::testing::WithParamInterface<int>
-{
-};
+{};
 
 TEST_P(PaletteDrop, ADragOutDropsOneEnabledSelectedCopyThatFollowsThePointer)
 {

@@ -88,7 +88,8 @@ namespace
             std::vector<std::string> out;
             if (SelectionSettingsController* c = Panel().GetController())
                 for (const Shared<Widget>& child : c->GetChildren())
-                    if (auto* label = dynamic_cast<Label*>(child.Get()); label && child->GetTypeId() == TypeId::EditorLabel)
+                    if (auto* label = dynamic_cast<Label*>(child.Get());
+                        label && child->GetTypeId() == TypeId::EditorLabel)
                         out.push_back(label->GetText());
             return out;
         }
@@ -113,8 +114,7 @@ namespace
     };
 
     class PropertiesRebuild : public PropertiesTest, public ::testing::WithParamInterface<RebuildCase>
-    {
-    };
+    {};
 }
 
 TEST_P(PropertiesRebuild, ShownSizeButtonsAndCaption)
@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         RebuildCase{"nothing", 0, 0, false, false, nullptr, {}, {}},
         RebuildCase{"one slider", 1, 0, false, true, "[ DELETE WIDGET ]", {"SLIDER", "OPACITY", "RETURN TO"}, {}},
         RebuildCase{"two sliders", 2, 0, false, true, "[ DELETE WIDGETS ]", {"SLIDER", "OSC LOW"}, {}},
-        RebuildCase{"a slider and a button", 1, 1, false, true, "[ DELETE WIDGETS ]", {"OPACITY"},
-                    {"SLIDER", "BUTTON", "RETURN TO"}},
+        RebuildCase{
+            "a slider and a button", 1, 1, false, true, "[ DELETE WIDGETS ]", {"OPACITY"}, {"SLIDER", "BUTTON", "RETURN TO"}},
         RebuildCase{"a slider on a pinned page", 1, 0, true, true, nullptr, {"SLIDER"}, {}}),
     [](const auto& info) {
         std::string name = info.param.name;

@@ -121,4 +121,3 @@ TEST_F(SwitcherTest, EditOverlayMakesPinWidgetsActOnTheOverlay)
     EXPECT_FALSE(Pages().IsEditingOverlay());
     EXPECT_FALSE(switcher->GetPinWidgetsBox()->IsChecked());
 }
-

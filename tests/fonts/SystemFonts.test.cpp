@@ -6,9 +6,11 @@
 
 using fonts::FindSystemFontFile;
 
-TEST(SystemFonts, NamesResolveToInstalledFiles) {
+TEST(SystemFonts, NamesResolveToInstalledFiles)
+{
     // Whatever the machine has, a best match is an existing font file.
-    for (const char* name : {"Arial", "Arial Black", "DejaVu Sans", "No Such Family Anywhere"}) {
+    for (const char* name : {"Arial", "Arial Black", "DejaVu Sans", "No Such Family Anywhere"})
+    {
         std::string file = FindSystemFontFile(name);
         ASSERT_FALSE(file.empty()) << name;
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << name << " -> " << file;
@@ -16,7 +18,8 @@ TEST(SystemFonts, NamesResolveToInstalledFiles) {
     EXPECT_EQ(FindSystemFontFile(""), "");
 }
 
-TEST(SystemFonts, WeightInTheNameFindsAHeavierFace) {
+TEST(SystemFonts, WeightInTheNameFindsAHeavierFace)
+{
     // With Arial's metric twin installed (fonts-liberation2), "Arial" is its
     // regular face and "Arial Black", which has no twin, its bold one.
     std::string regular = FindSystemFontFile("Arial");

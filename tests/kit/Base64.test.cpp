@@ -17,8 +17,13 @@ namespace
         {
             const char* bytes;
             const char* text;
-        } cases[] = {{"", ""}, {"A", "QQ=="}, {"AB", "QUI="}, {"ABC", "QUJD"}, {"ABCD", "QUJDRA=="},
-                     {"\xff\xfe\xfd", "//79"}, {"\xfb\xef", "++8="}};
+        } cases[] = {{"", ""},
+                     {"A", "QQ=="},
+                     {"AB", "QUI="},
+                     {"ABC", "QUJD"},
+                     {"ABCD", "QUJDRA=="},
+                     {"\xff\xfe\xfd", "//79"},
+                     {"\xfb\xef", "++8="}};
         for (const auto& c : cases)
         {
             EXPECT_EQ(Xli::Base64Encode(Bytes(c.bytes)), c.text) << c.bytes;
@@ -33,11 +38,11 @@ namespace
             const char* text;
             const char* bytes;
         } cases[] = {
-            {"QU JD", "A"},         // a space after the second character: one byte, the rest ignored
-            {"QUJDR", "ABC"},       // a lone last character gives nothing
-            {"QQ==QUJD", "A"},      // nothing after the padding
-            {"QUJD\nQUJD", "ABC"},  // a line feed ends it too
-            {"QUJ", "AB"},          // three characters without padding: two bytes
+            {"QU JD", "A"},        // a space after the second character: one byte, the rest ignored
+            {"QUJDR", "ABC"},      // a lone last character gives nothing
+            {"QQ==QUJD", "A"},     // nothing after the padding
+            {"QUJD\nQUJD", "ABC"}, // a line feed ends it too
+            {"QUJ", "AB"},         // three characters without padding: two bytes
             {"!QUJD", ""},
         };
         for (const auto& c : cases)

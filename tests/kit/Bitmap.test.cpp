@@ -209,7 +209,8 @@ TEST(BitmapDecoding, HostileInputsAreRefusedWithAnException)
         {"empty png", [] { return Bytes(); }, "a.png"},
         {"garbage png", [] { return Garbage(5000); }, "a.png"},
         {"png signature only", [] { return Truncated(Xli::Png::Encode(Pattern(8, 8, BitmapFormat::RGB8)), 8); }, "a.png"},
-        {"png cut in the header", [] { return Truncated(Xli::Png::Encode(Pattern(8, 8, BitmapFormat::RGB8)), 20); }, "a.png"},
+        {"png cut in the header", [] { return Truncated(Xli::Png::Encode(Pattern(8, 8, BitmapFormat::RGB8)), 20); },
+         "a.png"},
         {"png cut in the data", [] { return Truncated(NoisyPng(), NoisyPng().size() / 2); }, "a.png"},
         {"png scrambled data", [] { return Scrambled(NoisyPng()); }, "a.png"},
         {"png 100000 wide", [] { return PngWithSize(100000, 4); }, "a.png"},
@@ -220,9 +221,14 @@ TEST(BitmapDecoding, HostileInputsAreRefusedWithAnException)
         {"jpeg given png name", [] { return EncodeJpeg(8, 8, 3); }, "a.png"},
         {"empty jpeg", [] { return Bytes(); }, "a.jpg"},
         {"garbage jpeg", [] { return Garbage(5000); }, "a.jpg"},
-        {"jpeg start marker only", [] { return Bytes{0xff, 0xd8}; }, "a.jpg"},
+        {"jpeg start marker only",
+         [] {
+             return Bytes{0xff, 0xd8};
+         },
+         "a.jpg"},
         {"jpeg cut in the header", [] { return Truncated(EncodeJpeg(64, 64, 3), 100); }, "a.jpg"},
-        {"jpeg cut in the data", [] { return Truncated(EncodeJpeg(64, 64, 3), EncodeJpeg(64, 64, 3).size() / 2); }, "a.jpeg"},
+        {"jpeg cut in the data", [] { return Truncated(EncodeJpeg(64, 64, 3), EncodeJpeg(64, 64, 3).size() / 2); },
+         "a.jpeg"},
         {"jpeg 65000 square", [] { return JpegWithSize(65000, 65000); }, "a.jpg"},
         {"jpeg 16385 wide", [] { return JpegWithSize(16385, 8); }, "a.jpg"},
         {"jpeg zero tall", [] { return JpegWithSize(8, 0); }, "a.jpg"},
@@ -249,8 +255,7 @@ TEST(BitmapDecoding, ScrambledJpegNeverOverruns)
         EXPECT_EQ(bitmap.GetSizeInBytes(), size_t(64 * 64 * 3));
     }
     catch (const Xli::Exception&)
-    {
-    }
+    {}
 }
 
 TEST(Bitmap, SizeLimits)

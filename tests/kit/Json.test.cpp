@@ -152,9 +152,9 @@ TEST(JsonRead, SyntaxErrorsNameTheLine)
 {
     const ErrorCase cases[] = {
         {"{\n\"a\": 1,\n\"b\": x\n}", 3},
-        {"{\n\"a\": [1,\n2", 3},             // ends early: every line of the text
-        {"\"abc\x01\"", 1},                  // raw control byte in a string
-        {"\n\n[\"a\tb\"]", 3},               // raw tab in a string
+        {"{\n\"a\": [1,\n2", 3}, // ends early: every line of the text
+        {"\"abc\x01\"", 1},      // raw control byte in a string
+        {"\n\n[\"a\tb\"]", 3},   // raw tab in a string
         {"[1,]", 1},
         {"{\"a\": 1,}", 1},
         {"[1 2]", 1},
@@ -254,31 +254,30 @@ TEST(JsonWrite, NestedLayoutByteForByte)
     doc["mixed"] = mixed;
     doc["empty"] = Value::MakeObject();
 
-    const char* expected =
-        "{\n"
-        "\t\"type\": 320,\n"
-        "\t\"properties\": {\n"
-        "\t\t\"65536\": 0.5,\n"
-        "\t\t\"-2145910784\": true\n"
-        "\t},\n"
-        "\t\"bounds\": [0.0, 10.5, 64.0, 32.0],\n"
-        "\t\"children\": [\n"
-        "\t{\n"
-        "\t\t\"type\": 321,\n"
-        "\t\t\"properties\": {}\n"
-        "\t},\n"
-        "\t{\n"
-        "\t\t\"a\": []\n"
-        "\t}\n"
-        "\t],\n"
-        "\t\"matrix\": [[1, 2], [3]],\n"
-        "\t\"mixed\": [1,\n"
-        "\t{\n"
-        "\t\t\"k\": \"v\"\n"
-        "\t}, \"s\"\n"
-        "\t],\n"
-        "\t\"empty\": {}\n"
-        "}\n";
+    const char* expected = "{\n"
+                           "\t\"type\": 320,\n"
+                           "\t\"properties\": {\n"
+                           "\t\t\"65536\": 0.5,\n"
+                           "\t\t\"-2145910784\": true\n"
+                           "\t},\n"
+                           "\t\"bounds\": [0.0, 10.5, 64.0, 32.0],\n"
+                           "\t\"children\": [\n"
+                           "\t{\n"
+                           "\t\t\"type\": 321,\n"
+                           "\t\t\"properties\": {}\n"
+                           "\t},\n"
+                           "\t{\n"
+                           "\t\t\"a\": []\n"
+                           "\t}\n"
+                           "\t],\n"
+                           "\t\"matrix\": [[1, 2], [3]],\n"
+                           "\t\"mixed\": [1,\n"
+                           "\t{\n"
+                           "\t\t\"k\": \"v\"\n"
+                           "\t}, \"s\"\n"
+                           "\t],\n"
+                           "\t\"empty\": {}\n"
+                           "}\n";
     EXPECT_EQ(Json::Write(doc), expected);
     // What the writer wrote reads back to the same text.
     EXPECT_EQ(Json::Write(Json::Parse(expected)), expected);

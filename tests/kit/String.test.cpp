@@ -8,8 +8,8 @@
 TEST(StringNumbers, FixedTextInTheCLocale)
 {
     const std::pair<double, const char*> doubles[] = {
-        {0.1234567, "0.123457"}, {2.0, "2.0"}, {-0.0000001, "-0.0"}, {1e-7, "0.0"},
-        {123456.5, "123456.5"}, {std::nan(""), "0.0"}, {-HUGE_VAL, "0.0"},
+        {0.1234567, "0.123457"}, {2.0, "2.0"},          {-0.0000001, "-0.0"}, {1e-7, "0.0"},
+        {123456.5, "123456.5"},  {std::nan(""), "0.0"}, {-HUGE_VAL, "0.0"},
     };
     for (const auto& [value, text] : doubles)
         EXPECT_EQ(Xli::FormatDouble(value), text);

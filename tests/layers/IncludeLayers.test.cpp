@@ -24,13 +24,13 @@ namespace
     // The floors, lowest first. A folder not listed here (a new one) has no
     // floor yet and fails until it gets one.
     const std::map<std::string, int> Floors = {
-        {"kit", 0},      {"platform", 0}, {"core", 1},    {"messaging", 2}, {"render", 2},
-        {"widgets", 3},  {"controls", 4}, {"editor", 5},  {"shell", 6},     {"shell/qt", 7},
+        {"kit", 0},     {"platform", 0}, {"core", 1},   {"messaging", 2}, {"render", 2},
+        {"widgets", 3}, {"controls", 4}, {"editor", 5}, {"shell", 6},     {"shell/qt", 7},
     };
 
     // The folders whose files are products (the rest, tests/ and bench/,
     // may include any floor, but not the wrapped libraries' headers).
-    const char* const ProductFolders[] = {"kit", "platform", "core", "messaging", "render",
+    const char* const ProductFolders[] = {"kit",     "platform", "core",   "messaging", "render",
                                           "widgets", "controls", "editor", "shell"};
 
     // The layer a file belongs to: its first folder, but platform/<x>,
@@ -54,8 +54,8 @@ namespace
     std::optional<int> FloorOf(const std::string& layer)
     {
         const std::string key = layer.compare(0, 9, "platform/") == 0 ? "platform"
-                                : layer == "render/msdf"               ? "render"
-                                                                       : layer;
+                                : layer == "render/msdf"              ? "render"
+                                                                      : layer;
         const auto found = Floors.find(key);
         if (found == Floors.end())
             return std::nullopt;

@@ -12,59 +12,67 @@
 
 using namespace msdf;
 
-namespace {
+namespace
+{
 
-constexpr int kCell = 160;
-constexpr double kThreshold = 1.001 / 12;
+    constexpr int kCell = 160;
+    constexpr double kThreshold = 1.001 / 12;
 
-std::unique_ptr<FreetypeHandle> library() {
-    auto ft = InitializeFreetype();
-    EXPECT_TRUE(ft);
-    return ft;
-}
-
-Bitmap3f glyphField(const FontHandle& font, unsigned codePoint) {
-    GlyphShape glyph;
-    EXPECT_TRUE(LoadGlyphShape(font, codePoint, glyph)) << codePoint;
-    Bitmap3f b(kCell, kCell);
-    EXPECT_TRUE(generateGlyphField(glyph.shape, b)) << codePoint;
-    return b;
-}
-
-// Counts pixels of a 4x finer grid where the field's median iso-line and
-// FreeType's own rendering of the outline disagree by more than half a texel
-// (two fine pixels): inside for one, and no pixel of the other's class within
-// two fine pixels in FreeType's image.
-int farMismatches(const FontHandle& font, unsigned codePoint, const Bitmap3f& b, int& referenceInside) {
-    constexpr int k = 4, n = kCell * k;
-    // Shape origin at texel (28, 32): 7 and 8 units at 4 texels per unit.
-    fieldtest::Coverage ref = fieldtest::rasterize(font, codePoint, n, n, 4.0 * k, 28.0 * k, 32.0 * k);
-    auto refInside = [&](int x, int y) { return ref.at(x, y) >= 128; };
-    int far = 0;
-    referenceInside = 0;
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            bool ours = fieldtest::sampleMedian(b, (x + 0.5) / k, (y + 0.5) / k) > 0.5f;
-            referenceInside += refInside(x, y);
-            if (ours == refInside(x, y))
-                continue;
-            bool nearBoundary = false;
-            for (int dy = -2; dy <= 2 && !nearBoundary; ++dy)
-                for (int dx = -2; dx <= 2 && !nearBoundary; ++dx) {
-                    int xx = x + dx, yy = y + dy;
-                    if (xx >= 0 && yy >= 0 && xx < n && yy < n && refInside(xx, yy) == ours)
-                        nearBoundary = true;
-                }
-            if (!nearBoundary)
-                ++far;
-        }
+    std::unique_ptr<FreetypeHandle> library()
+    {
+        auto ft = InitializeFreetype();
+        EXPECT_TRUE(ft);
+        return ft;
     }
-    return far;
-}
+
+    Bitmap3f glyphField(const FontHandle& font, unsigned codePoint)
+    {
+        GlyphShape glyph;
+        EXPECT_TRUE(LoadGlyphShape(font, codePoint, glyph)) << codePoint;
+        Bitmap3f b(kCell, kCell);
+        EXPECT_TRUE(generateGlyphField(glyph.shape, b)) << codePoint;
+        return b;
+    }
+
+    // Counts pixels of a 4x finer grid where the field's median iso-line and
+    // FreeType's own rendering of the outline disagree by more than half a texel
+    // (two fine pixels): inside for one, and no pixel of the other's class within
+    // two fine pixels in FreeType's image.
+    int farMismatches(const FontHandle& font, unsigned codePoint, const Bitmap3f& b, int& referenceInside)
+    {
+        constexpr int k = 4, n = kCell * k;
+        // Shape origin at texel (28, 32): 7 and 8 units at 4 texels per unit.
+        fieldtest::Coverage ref = fieldtest::rasterize(font, codePoint, n, n, 4.0 * k, 28.0 * k, 32.0 * k);
+        auto refInside = [&](int x, int y) { return ref.at(x, y) >= 128; };
+        int far = 0;
+        referenceInside = 0;
+        for (int y = 0; y < n; ++y)
+        {
+            for (int x = 0; x < n; ++x)
+            {
+                bool ours = fieldtest::sampleMedian(b, (x + 0.5) / k, (y + 0.5) / k) > 0.5f;
+                referenceInside += refInside(x, y);
+                if (ours == refInside(x, y))
+                    continue;
+                bool nearBoundary = false;
+                for (int dy = -2; dy <= 2 && !nearBoundary; ++dy)
+                    for (int dx = -2; dx <= 2 && !nearBoundary; ++dx)
+                    {
+                        int xx = x + dx, yy = y + dy;
+                        if (xx >= 0 && yy >= 0 && xx < n && yy < n && refInside(xx, yy) == ours)
+                            nearBoundary = true;
+                    }
+                if (!nearBoundary)
+                    ++far;
+            }
+        }
+        return far;
+    }
 
 } // namespace
 
-TEST(GlyphField, MatchesFreeTypeOutlineOnRealGlyphs) {
+TEST(GlyphField, MatchesFreeTypeOutlineOnRealGlyphs)
+{
     auto ft = library();
     auto text = LoadFontFace(*ft, fieldtest::kLiberationSans);
     auto icons = LoadFontFace(*ft, fieldtest::iconFont());
@@ -72,21 +80,24 @@ TEST(GlyphField, MatchesFreeTypeOutlineOnRealGlyphs) {
     auto cubic = LoadFontFace(*ft, "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf");
     ASSERT_TRUE(text);
     ASSERT_TRUE(icons) << "icon font missing from the data folder";
-    struct Case {
+    struct Case
+    {
         const char* name;
         FontHandle* font;
         unsigned codePoint;
     } cases[] = {
-        {"E", text.get(), 'E'},            // straight edges, right-angle corners
-        {"O", text.get(), 'O'},            // curves and a hole
-        {"W", text.get(), 'W'},            // acute corners
+        {"E", text.get(), 'E'}, // straight edges, right-angle corners
+        {"O", text.get(), 'O'}, // curves and a hole
+        {"W", text.get(), 'W'}, // acute corners
         {"icon_F039B", icons.get(), 0xF039B},
         {"icon_F0616", icons.get(), 0xF0616},
         {"cubic_S", cubic.get(), 'S'},
         {"cubic_g", cubic.get(), 'g'},
     };
-    for (const Case& c : cases) {
-        if (!c.font) {
+    for (const Case& c : cases)
+    {
+        if (!c.font)
+        {
             std::cout << "no font for " << c.name << ", case left out\n";
             continue;
         }
@@ -100,20 +111,24 @@ TEST(GlyphField, MatchesFreeTypeOutlineOnRealGlyphs) {
     }
 }
 
-TEST(GlyphField, NoInterpolationArtefactsOverPrintableAscii) {
+TEST(GlyphField, NoInterpolationArtefactsOverPrintableAscii)
+{
     auto ft = library();
-    for (const std::string& path : {fieldtest::kLiberationSans, fieldtest::kLiberationSansBold,
-                                    fieldtest::kDejaVuSans, fieldtest::kDejaVuSansBold}) {
+    for (const std::string& path : {fieldtest::kLiberationSans, fieldtest::kLiberationSansBold, fieldtest::kDejaVuSans,
+                                    fieldtest::kDejaVuSansBold})
+    {
         auto font = LoadFontFace(*ft, path);
         ASSERT_TRUE(font) << path;
-        for (unsigned c = 33; c < 127; ++c) {
+        for (unsigned c = 33; c < 127; ++c)
+        {
             Bitmap3f b = glyphField(*font, c);
             ASSERT_EQ(fieldtest::countArtefactPairs(b, kThreshold), 0) << path << " '" << char(c) << "'";
         }
     }
 }
 
-TEST(GlyphField, ErrorCorrectionRemovesAClash) {
+TEST(GlyphField, ErrorCorrectionRemovesAClash)
+{
     // Two texels, both inside, whose channels swap places: halfway the median
     // dips below 0.5.
     Bitmap3f b(2, 1);
@@ -135,7 +150,8 @@ TEST(GlyphField, ErrorCorrectionRemovesAClash) {
     EXPECT_EQ(smooth.data(), before.data());
 }
 
-TEST(GlyphField, GlyphsWithoutOutlineGiveEmptyFields) {
+TEST(GlyphField, GlyphsWithoutOutlineGiveEmptyFields)
+{
     auto ft = library();
     auto font = LoadFontFace(*ft, fieldtest::kLiberationSans);
     GlyphShape space;

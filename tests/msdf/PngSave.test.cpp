@@ -10,18 +10,21 @@
 using namespace msdf;
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
-fs::path tempFolder() {
-    std::random_device rd;
-    fs::path p = fs::temp_directory_path() / ("vantel-msdf-png-" + std::to_string(rd()));
-    fs::create_directories(p);
-    return p;
-}
+    fs::path tempFolder()
+    {
+        std::random_device rd;
+        fs::path p = fs::temp_directory_path() / ("vantel-msdf-png-" + std::to_string(rd()));
+        fs::create_directories(p);
+        return p;
+    }
 
 } // namespace
 
-TEST(PngSave, WritesRgbTopRowFirst) {
+TEST(PngSave, WritesRgbTopRowFirst)
+{
     fs::path dir = tempFolder();
     Bitmap3f b(3, 2);
     // Bottom row (row 0) and top row (row 1) differ; values outside 0..1 clamp.
@@ -46,7 +49,8 @@ TEST(PngSave, WritesRgbTopRowFirst) {
     const unsigned char wantTop[9] = {255, 255, 255, 0, 0, 0, 192, 192, 192};
     const unsigned char wantBottom[9] = {0, 128, 255, 0, 64, 255, 255, 1, 128};
     for (int i = 0; i < 3; ++i)
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 3; ++c)
+        {
             EXPECT_EQ(pixels[i * 4 + c], wantTop[i * 3 + c]) << "top " << i << "," << c;
             EXPECT_EQ(pixels[(3 + i) * 4 + c], wantBottom[i * 3 + c]) << "bottom " << i << "," << c;
         }
@@ -55,7 +59,8 @@ TEST(PngSave, WritesRgbTopRowFirst) {
     fs::remove_all(dir);
 }
 
-TEST(PngSave, FailureKeepsTheOldFile) {
+TEST(PngSave, FailureKeepsTheOldFile)
+{
     fs::path dir = tempFolder();
     Bitmap3f b(4, 4);
     EXPECT_FALSE(saveMsdfPng(b, (dir / "missing" / "1.png").string()));

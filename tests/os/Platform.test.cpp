@@ -100,8 +100,8 @@ TEST(PlatformFolders, WithoutHomeTheAccountsHomeFolderServes)
     ASSERT_NE(account, nullptr);
     const std::string accountHome = account->pw_dir;
     ASSERT_EQ(accountHome.front(), '/');
-    for (std::optional<std::string> value : {std::optional<std::string>(), std::optional<std::string>(""),
-                                             std::optional<std::string>("relative/home")})
+    for (std::optional<std::string> value :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("relative/home")})
     {
         home.Set("HOME", value);
         const std::string expected = (accountHome == "/" ? std::string() : accountHome) + "/.local/share";
@@ -165,9 +165,9 @@ TEST(PlatformMessageBox, ScriptedAnswersAndSafeAnswers)
         {MessageBoxKind::YesNo, std::nullopt, 2, true},       // never Yes by default
         {MessageBoxKind::YesNoCancel, std::nullopt, 3, true}, // never Yes or No by default
         {MessageBoxKind::Ok, std::nullopt, 0, true},
-        {MessageBoxKind::YesNo, 3, 2, false},                 // no Cancel button: the safe answer
+        {MessageBoxKind::YesNo, 3, 2, false}, // no Cancel button: the safe answer
         {MessageBoxKind::Ok, 1, 0, false},
-        {7, 1, 0, false},                                     // an unknown kind is an OK box
+        {7, 1, 0, false}, // an unknown kind is an OK box
     };
     for (const Case& c : cases)
     {
@@ -281,12 +281,9 @@ TEST(PlatformDialogs, AllowedExtensionTable)
     };
     const Case cases[] = {
         {&palette, "/p/show.plt", "/p/show.plt.pal"}, // a palette never lands on a project
-        {&palette, "/p/colours.pal", "/p/colours.pal"},
-        {&palette, "/p/.pal/x", "/p/.pal/x.pal"},
-        {&shader, "/s/glow.frag", "/s/glow.frag"},
-        {&shader, "/s/glow", "/s/glow.glsl"},
-        {&images, "/i/photo.JPG", "/i/photo.JPG"},
-        {&images, "/i/photo", "/i/photo.png"},
+        {&palette, "/p/colours.pal", "/p/colours.pal"}, {&palette, "/p/.pal/x", "/p/.pal/x.pal"},
+        {&shader, "/s/glow.frag", "/s/glow.frag"},      {&shader, "/s/glow", "/s/glow.glsl"},
+        {&images, "/i/photo.JPG", "/i/photo.JPG"},      {&images, "/i/photo", "/i/photo.png"},
         {&none, "/x/anything", "/x/anything"},
     };
     for (const Case& c : cases)

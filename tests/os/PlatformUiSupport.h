@@ -112,8 +112,7 @@ namespace Vantel
             if (dialogAnswers_.empty())
                 unexpected_.push_back(std::string(name) + " \"" + options.Title + "\"");
             else if (dialogAnswers_.front().Kind != kind)
-                unexpected_.push_back(std::string(name) + " \"" + options.Title +
-                                      "\" where the other kind was expected");
+                unexpected_.push_back(std::string(name) + " \"" + options.Title + "\" where the other kind was expected");
             else
             {
                 answer = dialogAnswers_.front().Path;

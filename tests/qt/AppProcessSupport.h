@@ -118,7 +118,8 @@ namespace GuiTest
                     QProcess search;
                     search.start("xdotool", {"search", "--onlyvisible", "--pid", pid});
                     search.waitForFinished(5000);
-                    const QStringList ids = QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+                    const QStringList ids =
+                        QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
                     if (ids.size() < 2)
                         return false;
                     int smallest = 1 << 30;

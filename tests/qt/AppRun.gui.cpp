@@ -86,7 +86,8 @@ namespace
         ASSERT_TRUE(SaveProjectFile(litButton.string()));
         CloseProject();
         std::error_code ec;
-        fs::copy_file(withButton, fs::path(VANTEL_ARTIFACTS_DIR) / "qt-button.plt", fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(withButton, fs::path(VANTEL_ARTIFACTS_DIR) / "qt-button.plt",
+                      fs::copy_options::overwrite_existing, ec);
     }
 
     // Every node of the type in a project file's tree.
@@ -138,9 +139,8 @@ namespace
         {
             if (!XDo({"key", "Tab"}))
                 return false;
-            const QImage shot = WaitForPicture(instance, name, [](const QImage& image) {
-                return qGray(image.pixel(5, image.height() - 10)) > 15;
-            });
+            const QImage shot = WaitForPicture(
+                instance, name, [](const QImage& image) { return qGray(image.pixel(5, image.height() - 10)) > 15; });
             return !shot.isNull() && qGray(shot.pixel(5, shot.height() - 10)) > 15;
         }
 
@@ -152,8 +152,8 @@ namespace
         // Where the button was drawn in the window, found in a screenshot.
         QRect FindButton(const Instance& instance, const std::string& name)
         {
-            const QImage shot =
-                WaitForPicture(instance, name, [](const QImage& image) { return LooksLikeTheButton(BrightBox(image, 0)); });
+            const QImage shot = WaitForPicture(
+                instance, name, [](const QImage& image) { return LooksLikeTheButton(BrightBox(image, 0)); });
             EXPECT_FALSE(shot.isNull());
             return shot.isNull() ? QRect() : BrightBox(shot, 0);
         }
@@ -201,8 +201,8 @@ namespace
             const QPoint body = ButtonRect.center();
             const QPoint above(body.x(), ButtonRect.top() - 6);
             const QPoint beside(ButtonRect.right() + 7, body.y());
-            const QImage shot =
-                WaitForPicture(app, name, [&](const QImage& image) { return qRed(image.pixel(body)) > 200; });
+            const QImage shot = WaitForPicture(app, name,
+                                               [&](const QImage& image) { return qRed(image.pixel(body)) > 200; });
             ASSERT_FALSE(shot.isNull());
             ASSERT_GT(qRed(shot.pixel(body)), 200) << "glow " << glow;
             if (glow)
@@ -379,11 +379,12 @@ namespace
         Instance target = Start("hostile", emptyProject_);
         const std::string button = R"({"type":320,"properties":{"131072":"/pasted"},"bounds":[10,10,110,60],)"
                                    R"("visible":true,"enabled":true,"uiOrder":0,"children":[]})";
-        const std::string copy = R"({"copyGUID":"c1","workspaceGUID":"w1","process":1,"children":[)"
-                                 R"({"type":300,"properties":{},"bounds":[0,0,50,50],"visible":true,"enabled":true,"uiOrder":0,"children":[]},)"
-                                 R"({"type":1,"properties":{},"root":{"type":-1,"children":[]}},)"
-                                 R"({"type":3,"properties":{},"bounds":[0,0,50,50],"visible":true,"enabled":true,"uiOrder":0,"children":[]},)" +
-                                 button + "]}";
+        const std::string copy =
+            R"({"copyGUID":"c1","workspaceGUID":"w1","process":1,"children":[)"
+            R"({"type":300,"properties":{},"bounds":[0,0,50,50],"visible":true,"enabled":true,"uiOrder":0,"children":[]},)"
+            R"({"type":1,"properties":{},"root":{"type":-1,"children":[]}},)"
+            R"({"type":3,"properties":{},"bounds":[0,0,50,50],"visible":true,"enabled":true,"uiOrder":0,"children":[]},)" +
+            button + "]}";
         auto data = std::make_unique<QMimeData>();
         data->setData("application/x-vantel-widgets", QByteArray::fromStdString(copy));
         QGuiApplication::clipboard()->setMimeData(data.release());

@@ -47,7 +47,10 @@ namespace
             }
             return Log("text " + hex);
         }
-        bool OnMouseDown(Win*, int x, int y, int b, int m) override { return Log("mdown " + P(x, y) + N(b) + " " + N(m)); }
+        bool OnMouseDown(Win*, int x, int y, int b, int m) override
+        {
+            return Log("mdown " + P(x, y) + N(b) + " " + N(m));
+        }
         bool OnMouseUp(Win*, int x, int y, int b, int m) override { return Log("mup " + P(x, y) + N(b) + " " + N(m)); }
         bool OnMouseMove(Win*, int x, int y, int m) override { return Log("mmove " + P(x, y) + N(m)); }
         bool OnTouchDown(Win*, int, int, float, float) override { return Log("touch"); }
@@ -184,8 +187,8 @@ namespace
     {
         ASSERT_TRUE(XDo({"key", "a", "keydown", "Shift_L", "key", "a", "keyup", "Shift_L", "key", "KP_Left"}));
         ASSERT_TRUE(WaitFor([&] { return handler_->Starting("up").size() >= 3; }));
-        EXPECT_EQ(handler_->calls, (std::vector<std::string>{"down 0 0", "text 61", "up 0 0", "down 65 1",
-                                                             "text 41", "up 65 1", "down 37 0", "up 37 0"}));
+        EXPECT_EQ(handler_->calls, (std::vector<std::string>{"down 0 0", "text 61", "up 0 0", "down 65 1", "text 41",
+                                                             "up 65 1", "down 37 0", "up 37 0"}));
     }
 
     TEST_F(FrontEndInput, MenuShortcutRunsItsCommandOnceAndItsReleaseIsDropped)

@@ -113,8 +113,8 @@ namespace
         ASSERT_TRUE(XDo({"key", "Return"}));
         ASSERT_TRUE(WaitFor([&] { return FindWindow("Open Image").isEmpty(); }, 20000));
 
-        const QImage shot =
-            WaitForPicture(app, "qt-image-chosen.png", [&](const QImage& image) { return Blue(image, middle); });
+        const QImage shot = WaitForPicture(app, "qt-image-chosen.png",
+                                           [&](const QImage& image) { return Blue(image, middle); });
         ASSERT_FALSE(shot.isNull());
         EXPECT_TRUE(Blue(shot, middle)) << "the chosen picture fills the image";
         EXPECT_TRUE(Blue(shot, ImageRect.topLeft() + QPoint(20, 20)));

@@ -20,8 +20,7 @@ namespace
     };
 
     class KeyCode : public ::testing::TestWithParam<CodeCase>
-    {
-    };
+    {};
 
     TEST_P(KeyCode, TranslatesToVirtualKeyAndCharacters)
     {
@@ -39,36 +38,27 @@ namespace
         Table, KeyCode,
         ::testing::Values(
             CodeCase{"Escape", Qt::Key_Escape, None, "\x1b", 27, ""},
-            CodeCase{"Backspace", Qt::Key_Backspace, None, "\b", 8, ""},
-            CodeCase{"Tab", Qt::Key_Tab, None, "\t", 9, "\t"},
+            CodeCase{"Backspace", Qt::Key_Backspace, None, "\b", 8, ""}, CodeCase{"Tab", Qt::Key_Tab, None, "\t", 9, "\t"},
             // Qt gives Shift+Tab as Backtab with no text.
             CodeCase{"ShiftTab", Qt::Key_Backtab, Shift, "", 9, "\t"},
             CodeCase{"Return", Qt::Key_Return, None, "\r", 13, "\r"},
             CodeCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, "\r"},
-            CodeCase{"Space", Qt::Key_Space, None, " ", 32, " "},
-            CodeCase{"F1", Qt::Key_F1, None, "", 112, ""},
-            CodeCase{"F5", Qt::Key_F5, None, "", 116, ""},
-            CodeCase{"F12", Qt::Key_F12, None, "", 123, ""},
-            CodeCase{"F13", Qt::Key_F13, None, "", 0, ""},
-            CodeCase{"Insert", Qt::Key_Insert, None, "", 45, ""},
-            CodeCase{"Delete", Qt::Key_Delete, None, "\x7f", 46, ""},
-            CodeCase{"Home", Qt::Key_Home, None, "", 36, ""},
-            CodeCase{"End", Qt::Key_End, None, "", 35, ""},
-            CodeCase{"PageUp", Qt::Key_PageUp, None, "", 33, ""},
+            CodeCase{"Space", Qt::Key_Space, None, " ", 32, " "}, CodeCase{"F1", Qt::Key_F1, None, "", 112, ""},
+            CodeCase{"F5", Qt::Key_F5, None, "", 116, ""}, CodeCase{"F12", Qt::Key_F12, None, "", 123, ""},
+            CodeCase{"F13", Qt::Key_F13, None, "", 0, ""}, CodeCase{"Insert", Qt::Key_Insert, None, "", 45, ""},
+            CodeCase{"Delete", Qt::Key_Delete, None, "\x7f", 46, ""}, CodeCase{"Home", Qt::Key_Home, None, "", 36, ""},
+            CodeCase{"End", Qt::Key_End, None, "", 35, ""}, CodeCase{"PageUp", Qt::Key_PageUp, None, "", 33, ""},
             CodeCase{"PageDown", Qt::Key_PageDown, None, "", 34, ""},
             // Arrows give their codes with or without the keypad flag.
             CodeCase{"Left", Qt::Key_Left, None, "", 37, ""},
             CodeCase{"KeypadLeft", Qt::Key_Left, Qt::KeypadModifier, "", 37, ""},
-            CodeCase{"Up", Qt::Key_Up, None, "", 38, ""},
-            CodeCase{"Right", Qt::Key_Right, None, "", 39, ""},
+            CodeCase{"Up", Qt::Key_Up, None, "", 38, ""}, CodeCase{"Right", Qt::Key_Right, None, "", 39, ""},
             CodeCase{"Down", Qt::Key_Down, None, "", 40, ""},
             // Lower-case letters reach the logic as text only.
-            CodeCase{"LowerA", Qt::Key_A, None, "a", 0, "a"},
-            CodeCase{"UpperA", Qt::Key_A, Shift, "A", 65, "A"},
+            CodeCase{"LowerA", Qt::Key_A, None, "a", 0, "a"}, CodeCase{"UpperA", Qt::Key_A, Shift, "A", 65, "A"},
             CodeCase{"CtrlS", Qt::Key_S, Ctrl, "\x13", 0, "s"},
             CodeCase{"CtrlShiftS", Qt::Key_S, Ctrl | Shift, "\x13", 83, "S"},
-            CodeCase{"Digit", Qt::Key_1, None, "1", 0, "1"},
-            CodeCase{"Punctuation", Qt::Key_Comma, None, ",", 0, ","},
+            CodeCase{"Digit", Qt::Key_1, None, "1", 0, "1"}, CodeCase{"Punctuation", Qt::Key_Comma, None, ",", 0, ","},
             CodeCase{"NonAscii", Qt::Key_Adiaeresis, None, QString::fromUtf8("\xc3\xa4"), 0,
                      QString::fromUtf8("\xc3\xa4")}),
         [](const auto& info) { return std::string(info.param.name); });
@@ -93,7 +83,9 @@ namespace
                 log += ' ';
             switch (f.kind)
             {
-            case KeyForward::Kind::KeyDown: log += "d" + std::to_string(f.key) + "/" + std::to_string(f.modifiers); break;
+            case KeyForward::Kind::KeyDown:
+                log += "d" + std::to_string(f.key) + "/" + std::to_string(f.modifiers);
+                break;
             case KeyForward::Kind::KeyUp: log += "u" + std::to_string(f.key) + "/" + std::to_string(f.modifiers); break;
             case KeyForward::Kind::Text: log += "t" + f.text; break;
             }
@@ -130,8 +122,7 @@ namespace
     };
 
     class KeySequence : public ::testing::TestWithParam<SequenceCase>
-    {
-    };
+    {};
 
     TEST_P(KeySequence, ReachesTheHandlerAsExpected)
     {
@@ -171,11 +162,12 @@ namespace
             SequenceCase{"ShiftPressedAfter",
                          {Press(Qt::Key_A, Qt::NoModifier, "a"), Release(Qt::Key_A, Shift, "A")},
                          {"d0/0 ta", "u0/1"}},
-            SequenceCase{"Escape", {Press(Qt::Key_Escape, None, "\x1b"), Release(Qt::Key_Escape, None, "\x1b")},
+            SequenceCase{"Escape",
+                         {Press(Qt::Key_Escape, None, "\x1b"), Release(Qt::Key_Escape, None, "\x1b")},
                          {"d27/0", "u27/0"}},
             SequenceCase{"Return", {Press(Qt::Key_Return, None, "\r")}, {"d13/0 t\r"}},
-            SequenceCase{"NonAsciiText", {Press(Qt::Key_Adiaeresis, None, QString::fromUtf8("\xc3\xa4"))},
-                         {"d0/0 t\xc3\xa4"}}),
+            SequenceCase{
+                "NonAsciiText", {Press(Qt::Key_Adiaeresis, None, QString::fromUtf8("\xc3\xa4"))}, {"d0/0 t\xc3\xa4"}}),
         [](const auto& info) { return std::string(info.param.name); });
 
     // Auto-repeat that Qt did not mark: a release and a press of the same

@@ -50,7 +50,8 @@ namespace
 
 TEST_F(KeyboardPaste, OtherApplicationsTextPastesAsAscii)
 {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                                            "e"));
     Keyboard::Get().Paste();
     EXPECT_EQ(Keyboard::Get().GetText().text, "Gr??e");
 }

@@ -189,8 +189,8 @@ namespace
             10000))
             << "the surface spans the screen";
         const QPoint frame(full.width() - 84, full.height() - 114 + 35);
-        const QImage shot =
-            WaitForPicture(app, "qt-palette-fullscreen.png", [&](const QImage& i) { return OrangeNear(i, frame); });
+        const QImage shot = WaitForPicture(app, "qt-palette-fullscreen.png",
+                                           [&](const QImage& i) { return OrangeNear(i, frame); });
         ASSERT_TRUE(!shot.isNull() && OrangeNear(shot, frame)) << "the panels are laid out for the screen";
 
         ASSERT_TRUE(ClickAt(app, FullScreenButton(full)));

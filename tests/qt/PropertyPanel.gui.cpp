@@ -139,14 +139,16 @@ namespace
             const float x = 10 + MenuWidth * s + 10 + PaletteOffset * s + 5 + 84 * s * float(i) + 32 * s;
             return QPoint(int(x), int(10 + 5 + 32 * s));
         }
-        static QPoint MenuButton(float s, int k) { return QPoint(int(10 + 5 + 84 * s * float(k) + 32 * s), int(10 + 5 + 32 * s)); }
+        static QPoint MenuButton(float s, int k)
+        {
+            return QPoint(int(10 + 5 + 84 * s * float(k) + 32 * s), int(10 + 5 + 32 * s));
+        }
 
         // A move, then time for the application's next frames: a loaded
         // machine draws few, and the drop needs a move of its own inside the palette.
         bool Move(const Instance& app, QPoint p, int settleMs = 700)
         {
-            const bool ok =
-                XDo({"mousemove", "--window", app.window, QString::number(p.x()), QString::number(p.y())});
+            const bool ok = XDo({"mousemove", "--window", app.window, QString::number(p.x()), QString::number(p.y())});
             Pump(settleMs);
             return ok;
         }
@@ -280,5 +282,6 @@ TEST_F(PropertyPanelApp, DropTypePastePlaySaveAsAndNewWithUnsavedWork)
     ASSERT_TRUE(Move(app, MenuButton(s, 2)));
     ASSERT_TRUE(XDo({"click", "1"}));
     ASSERT_TRUE(WaitFor([&] { return fs::exists(saved) && !ReadText(saved).empty(); }, 15000));
-    EXPECT_EQ(AddressOfFirst(Xli::Json::Parse(ReadText(saved)), TypeId::Slider), std::optional<std::string>("/fader1/x"));
+    EXPECT_EQ(AddressOfFirst(Xli::Json::Parse(ReadText(saved)), TypeId::Slider),
+              std::optional<std::string>("/fader1/x"));
 }

@@ -72,8 +72,7 @@ namespace
     };
 
     class QtMessageBox : public QtDesktop, public ::testing::WithParamInterface<BoxCase>
-    {
-    };
+    {};
 
     TEST_P(QtMessageBox, AnswersWithTheButtonPressedOrTheSafeAnswer)
     {
@@ -146,8 +145,7 @@ namespace
     };
 
     class QtClipboardText : public QtDesktop, public ::testing::WithParamInterface<TextCase>
-    {
-    };
+    {};
 
     TEST_P(QtClipboardText, OtherApplicationsTextIsReadAsAsciiAndNeverAsWidgets)
     {
@@ -157,13 +155,18 @@ namespace
         EXPECT_EQ(ReadWidgetsFromPasteboard(), "");
     }
 
-    INSTANTIATE_TEST_SUITE_P(
-        Table, QtClipboardText,
-        ::testing::Values(TextCase{"Ascii", "hello", "hello"},
-                          // One '?' per code point, not per byte.
-                          TextCase{"Umlauts", "Gr\xc3\xbc\xc3\x9f" "e", "Gr??e"},
-                          TextCase{"OutsideBasicPlane", "a\xf0\x9f\x98\x80" "b", "a?b"},
-                          // Text that looks like a widget copy is still text.
-                          TextCase{"JsonText", R"({"children":[]})", R"({"children":[]})"}),
-        [](const auto& info) { return std::string(info.param.name); });
+    INSTANTIATE_TEST_SUITE_P(Table, QtClipboardText,
+                             ::testing::Values(TextCase{"Ascii", "hello", "hello"},
+                                               // One '?' per code point, not per byte.
+                                               TextCase{"Umlauts",
+                                                        "Gr\xc3\xbc\xc3\x9f"
+                                                        "e",
+                                                        "Gr??e"},
+                                               TextCase{"OutsideBasicPlane",
+                                                        "a\xf0\x9f\x98\x80"
+                                                        "b",
+                                                        "a?b"},
+                                               // Text that looks like a widget copy is still text.
+                                               TextCase{"JsonText", R"({"children":[]})", R"({"children":[]})"}),
+                             [](const auto& info) { return std::string(info.param.name); });
 }

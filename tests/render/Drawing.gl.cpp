@@ -225,7 +225,7 @@ namespace
                 uint8_t* p = px + (y * 4 + x) * 4;
                 bool left = x < 2;
                 p[0] = y == 0 && !left ? 255 : 0; // blue
-                p[1] = y == 1 ? 255 : 0;           // green
+                p[1] = y == 1 ? 255 : 0;          // green
                 p[2] = y == 0 && left ? 255 : 0;  // red
                 p[3] = 255;
             }

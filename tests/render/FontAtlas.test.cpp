@@ -21,56 +21,64 @@ using namespace Vantel;
 using fonttest::TempFolder;
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
-FontAtlasOptions optionsFor(const TempFolder& folder) {
-    FontAtlasOptions o;
-    o.userDataFolder = folder.str();
-    o.onCacheFolderFailure = [](const Xli::String& title, const Xli::String&) {
-        ADD_FAILURE() << "unexpected " << title;
-    };
-    return o;
-}
-
-int pngCount(const fs::path& folder) {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator(folder))
-        n += e.path().extension() == ".png";
-    return n;
-}
-
-void writePng(const fs::path& path, int size, Xli::BitmapFormat format) {
-    Xli::Bitmap b(size, size, format);
-    Xli::Png::Save(path.string(), b);
-}
-
-// FreeType's own numbers for a character, independent of the atlas.
-struct FaceFacts {
-    double advance = 0, height = 0, kernAV = 0, ascender = 0;
-};
-
-FaceFacts readFacts(const std::string& path) {
-    FaceFacts f;
-    FT_Library lib;
-    FT_Init_FreeType(&lib);
-    FT_Face face;
-    if (FT_New_Face(lib, path.c_str(), 0, &face) == 0) {
-        FT_Load_Char(face, 'A', FT_LOAD_NO_SCALE);
-        f.advance = face->glyph->advance.x / 64.0;
-        f.height = face->glyph->metrics.height / 64.0;
-        FT_Vector k{0, 0};
-        FT_Get_Kerning(face, FT_Get_Char_Index(face, 'A'), FT_Get_Char_Index(face, 'V'), FT_KERNING_UNSCALED, &k);
-        f.kernAV = k.x / 64.0;
-        f.ascender = face->ascender / 64.0;
-        FT_Done_Face(face);
+    FontAtlasOptions optionsFor(const TempFolder& folder)
+    {
+        FontAtlasOptions o;
+        o.userDataFolder = folder.str();
+        o.onCacheFolderFailure = [](const Xli::String& title, const Xli::String&) {
+            ADD_FAILURE() << "unexpected " << title;
+        };
+        return o;
     }
-    FT_Done_FreeType(lib);
-    return f;
-}
+
+    int pngCount(const fs::path& folder)
+    {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(folder))
+            n += e.path().extension() == ".png";
+        return n;
+    }
+
+    void writePng(const fs::path& path, int size, Xli::BitmapFormat format)
+    {
+        Xli::Bitmap b(size, size, format);
+        Xli::Png::Save(path.string(), b);
+    }
+
+    // FreeType's own numbers for a character, independent of the atlas.
+    struct FaceFacts
+    {
+        double advance = 0, height = 0, kernAV = 0, ascender = 0;
+    };
+
+    FaceFacts readFacts(const std::string& path)
+    {
+        FaceFacts f;
+        FT_Library lib;
+        FT_Init_FreeType(&lib);
+        FT_Face face;
+        if (FT_New_Face(lib, path.c_str(), 0, &face) == 0)
+        {
+            FT_Load_Char(face, 'A', FT_LOAD_NO_SCALE);
+            f.advance = face->glyph->advance.x / 64.0;
+            f.height = face->glyph->metrics.height / 64.0;
+            FT_Vector k{0, 0};
+            FT_Get_Kerning(face, FT_Get_Char_Index(face, 'A'), FT_Get_Char_Index(face, 'V'), FT_KERNING_UNSCALED, &k);
+            f.kernAV = k.x / 64.0;
+            f.ascender = face->ascender / 64.0;
+            FT_Done_Face(face);
+        }
+        FT_Done_FreeType(lib);
+        return f;
+    }
 
 } // namespace
 
-TEST(FontAtlas, CacheIsWrittenOnceAndLoadedAfterwards) {
+TEST(FontAtlas, CacheIsWrittenOnceAndLoadedAfterwards)
+{
     TempFolder home;
     const fs::path cache = home.path() / "fontCache" / "LiberationSans-Regular.ttf";
     {
@@ -110,7 +118,8 @@ TEST(FontAtlas, CacheIsWrittenOnceAndLoadedAfterwards) {
         EXPECT_EQ(third.GetGeneratedCount(), 4);
     }
     EXPECT_EQ(fs::last_write_time(cache / "69.png"), greyTime) << "the grey file is used, not replaced";
-    for (const char* name : {"65.png", "66.png", "67.png", "68.png"}) {
+    for (const char* name : {"65.png", "66.png", "67.png", "68.png"})
+    {
         Xli::Bitmap b = Xli::Png::Load((cache / name).string());
         EXPECT_EQ(b.GetWidth(), 160) << name;
         EXPECT_EQ(b.GetFormat(), Xli::BitmapFormat::RGB8) << name;
@@ -119,7 +128,8 @@ TEST(FontAtlas, CacheIsWrittenOnceAndLoadedAfterwards) {
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
 }
 
-TEST(FontAtlas, StepsBuildTheSameSetAboutOneGlyphPerCoreAtATime) {
+TEST(FontAtlas, StepsBuildTheSameSetAboutOneGlyphPerCoreAtATime)
+{
     TempFolder home;
     const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, FontAtlas::BatchSize);
     auto stepThrough = [](FontAtlas& atlas) {
@@ -145,7 +155,8 @@ TEST(FontAtlas, StepsBuildTheSameSetAboutOneGlyphPerCoreAtATime) {
     }
 }
 
-TEST(FontAtlas, CacheOfAnotherFontFileIsDiscarded) {
+TEST(FontAtlas, CacheOfAnotherFontFileIsDiscarded)
+{
     TempFolder home, fonts;
     // The same file name first holds the regular face, then the bold one.
     const fs::path font = fonts.path() / "Sans.ttf";
@@ -161,10 +172,12 @@ TEST(FontAtlas, CacheOfAnotherFontFileIsDiscarded) {
     EXPECT_EQ(atlas.GetGeneratedCount(), 2) << "images of the old face must not be reused";
 }
 
-TEST(FontAtlas, PendingGlyphsAreMadeBeforeTheCallReturns) {
+TEST(FontAtlas, PendingGlyphsAreMadeBeforeTheCallReturns)
+{
     // Texts whose last code point is already known: the glyphs before it
     // must not wait for a later text.
-    for (const char* text : {"\xC3\xA9\xC3\xA9", "ab a", "xyzw"}) {
+    for (const char* text : {"\xC3\xA9\xC3\xA9", "ab a", "xyzw"})
+    {
         TempFolder home;
         FontAtlas atlas(fonttest::kRegular, optionsFor(home));
         atlas.GenerateGlyphs(text);
@@ -175,7 +188,8 @@ TEST(FontAtlas, PendingGlyphsAreMadeBeforeTheCallReturns) {
     }
 }
 
-TEST(FontAtlas, LayerLimitLeavesLaterCodePointsWithoutEntry) {
+TEST(FontAtlas, LayerLimitLeavesLaterCodePointsWithoutEntry)
+{
     TempFolder home;
     FontAtlas atlas(fonttest::kRegular, optionsFor(home));
     std::vector<int> many;
@@ -189,7 +203,8 @@ TEST(FontAtlas, LayerLimitLeavesLaterCodePointsWithoutEntry) {
     EXPECT_EQ(pngCount(fs::path(atlas.GetCacheFolder())), FontAtlas::LayerCount);
 }
 
-TEST(FontAtlas, MetricsComeFromTheFace) {
+TEST(FontAtlas, MetricsComeFromTheFace)
+{
     TempFolder home;
     FaceFacts facts = readFacts(fonttest::kRegular);
     FontAtlas atlas(fonttest::kRegular, optionsFor(home));
@@ -205,7 +220,8 @@ TEST(FontAtlas, MetricsComeFromTheFace) {
     EXPECT_EQ(atlas.MeasureText(""), 0.f);
 }
 
-TEST(FontAtlas, IconFontHoldsItsIconsFirst) {
+TEST(FontAtlas, IconFontHoldsItsIconsFirst)
+{
     TempFolder home;
     FaceFacts facts = readFacts(fonttest::iconFont());
     FontAtlas atlas(fonttest::iconFont(), optionsFor(home));
@@ -221,11 +237,13 @@ TEST(FontAtlas, IconFontHoldsItsIconsFirst) {
     EXPECT_EQ(atlas.GetCacheFolder(), home.str() + "fontCache/MaterialDesignIconsDesktop.ttf/");
 }
 
-TEST(FontAtlas, FontThatCannotBeOpenedMeasuresNothing) {
+TEST(FontAtlas, FontThatCannotBeOpenedMeasuresNothing)
+{
     TempFolder home, other;
     fs::path notAFont = other.path() / "broken.ttf";
     std::ofstream(notAFont) << "not a font";
-    for (const std::string& path : {std::string("/no/such/folder/Font.ttf"), notAFont.string()}) {
+    for (const std::string& path : {std::string("/no/such/folder/Font.ttf"), notAFont.string()})
+    {
         FontAtlas atlas(path, optionsFor(home));
         EXPECT_FALSE(atlas.HasFace());
         atlas.BuildGlyphSet();
@@ -235,7 +253,8 @@ TEST(FontAtlas, FontThatCannotBeOpenedMeasuresNothing) {
     }
 }
 
-TEST(FontAtlas, UncreatableCacheFolderReportsTheFolder) {
+TEST(FontAtlas, UncreatableCacheFolderReportsTheFolder)
+{
     TempFolder home;
     // A file where the folder should be.
     std::ofstream(home.path() / "fontCache") << "in the way";
@@ -253,7 +272,8 @@ TEST(FontAtlas, UncreatableCacheFolderReportsTheFolder) {
                         home.str() + "\nQuitting.");
 }
 
-TEST(FontAtlas, WithoutUserDataFolderGlyphsAreMadeWithoutCache) {
+TEST(FontAtlas, WithoutUserDataFolderGlyphsAreMadeWithoutCache)
+{
     FontAtlasOptions none;
     bool failed = false;
     none.onCacheFolderFailure = [&](const Xli::String&, const Xli::String&) { failed = true; };
@@ -265,28 +285,32 @@ TEST(FontAtlas, WithoutUserDataFolderGlyphsAreMadeWithoutCache) {
     EXPECT_GT(atlas.MeasureText("Hi"), 0);
 }
 
-TEST(FontAtlas, InvalidUtf8IsMeasuredWithReplacements) {
+TEST(FontAtlas, InvalidUtf8IsMeasuredWithReplacements)
+{
     TempFolder home;
     FontAtlas atlas(fonttest::kRegular, optionsFor(home));
     const float replacement = atlas.MeasureText("\xEF\xBF\xBD"); // U+FFFD itself
-    struct Case {
+    struct Case
+    {
         std::string text;
         int replacements;
         const char* valid;
     } cases[] = {
         {"\xFF", 1, ""},
-        {"a\xC3", 1, "a"},              // truncated two-byte sequence at the end
-        {"\xE2\x82", 2, ""},            // truncated three-byte sequence: each byte is bad
-        {"\xED\xA0\x80z", 3, "z"},      // an encoded surrogate: three bad bytes
+        {"a\xC3", 1, "a"},                 // truncated two-byte sequence at the end
+        {"\xE2\x82", 2, ""},               // truncated three-byte sequence: each byte is bad
+        {"\xED\xA0\x80z", 3, "z"},         // an encoded surrogate: three bad bytes
         {std::string("b\0c", 3), 0, "bc"}, // a NUL byte has no glyph
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         float expected = c.replacements * replacement + atlas.MeasureText(c.valid);
         EXPECT_NEAR(atlas.MeasureText(c.text), expected, 0.01 + 0.05 * expected) << c.text.size();
     }
 }
 
-TEST(GLFont, HandlesOfOneNameShareAnAtlas) {
+TEST(GLFont, HandlesOfOneNameShareAnAtlas)
+{
     TempFolder home;
     FontAtlasCache::Instance().SetOptions(optionsFor(home));
     Shared<GLFont> a(new GLFont("Arial"), Adopt), b(new GLFont("Arial"), Adopt);
@@ -312,7 +336,8 @@ TEST(GLFont, HandlesOfOneNameShareAnAtlas) {
 // With every layer taken, a new code point gets the layer of the glyph drawn
 // least recently; glyphs drawn in the current frame keep theirs, and a glyph
 // whose layer was given away is made again when it is drawn next.
-TEST(FontAtlas, FullAtlasReusesTheLayerDrawnLeastRecently) {
+TEST(FontAtlas, FullAtlasReusesTheLayerDrawnLeastRecently)
+{
     TempFolder home;
     FontAtlas atlas(fonttest::kRegular, optionsFor(home));
     std::vector<int> first;

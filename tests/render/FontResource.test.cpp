@@ -10,23 +10,27 @@
 
 using namespace Vantel;
 
-namespace {
+namespace
+{
 
-class FontResource : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Resources::Init(VANTEL_DATA_DIR);
-        FontAtlasOptions o;
-        o.userDataFolder = home.str();
-        FontAtlasCache::Instance().SetOptions(o);
-    }
-    void TearDown() override { Resources::Shutdown(); }
-    fonttest::TempFolder home;
-};
+    class FontResource : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            Resources::Init(VANTEL_DATA_DIR);
+            FontAtlasOptions o;
+            o.userDataFolder = home.str();
+            FontAtlasCache::Instance().SetOptions(o);
+        }
+        void TearDown() override { Resources::Shutdown(); }
+        fonttest::TempFolder home;
+    };
 
 } // namespace
 
-TEST_F(FontResource, KeysAndPaths) {
+TEST_F(FontResource, KeysAndPaths)
+{
     Resource<GLFont> icon("MaterialDesignIconsDesktop.ttf", 1);
     Resource<GLFont> byPath(fonttest::kRegular, 0);
     int id = -1;
@@ -46,12 +50,16 @@ TEST_F(FontResource, KeysAndPaths) {
     EXPECT_EQ(&again.Get()->GetAtlas(), &byPath.Get()->GetAtlas());
 }
 
-TEST_F(FontResource, EmptyHandleThrowsWithItsFunction) {
+TEST_F(FontResource, EmptyHandleThrowsWithItsFunction)
+{
     Resource<GLFont> none;
-    try {
+    try
+    {
         none.Get();
         ADD_FAILURE() << "no exception";
-    } catch (const Xli::NullPointerException& e) {
+    }
+    catch (const Xli::NullPointerException& e)
+    {
         EXPECT_EQ(e.GetFunction(), "T *Vantel::Resource<Vantel::GLFont>::Get() [T = Vantel::GLFont]");
         EXPECT_EQ(e.GetLine(), 84);
     }

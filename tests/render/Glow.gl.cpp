@@ -23,8 +23,8 @@ namespace
         const struct
         {
             glm::ivec2 drawable, quarter;
-        } cases[] = {{{1000, 601}, {250, 150}}, {{1920, 1080}, {480, 270}}, {{4, 4}, {1, 1}}, {{3, 3}, {1, 1}},
-                     {{1, 7}, {1, 1}}};
+        } cases[] = {
+            {{1000, 601}, {250, 150}}, {{1920, 1080}, {480, 270}}, {{4, 4}, {1, 1}}, {{3, 3}, {1, 1}}, {{1, 7}, {1, 1}}};
         for (const auto& c : cases)
             EXPECT_EQ(QuarterSize(c.drawable), c.quarter) << c.drawable.x << "x" << c.drawable.y;
     }
@@ -108,8 +108,8 @@ namespace
         ResizeBlurBuffer({W + 1, H});
         BlurBuffer* second = GetBlurBuffer();
         EXPECT_EQ(second->GetSize(), glm::ivec2(W + 1, H));
-        for (GLTexture* t : {&second->GetSceneTexture(), &second->GetGlowTexture(), &second->GetQuarterA(),
-                             &second->GetQuarterB()})
+        for (GLTexture* t :
+             {&second->GetSceneTexture(), &second->GetGlowTexture(), &second->GetQuarterA(), &second->GetQuarterB()})
             EXPECT_NE(t->GetTexture().get(), scene);
         EXPECT_EQ(second->GetSceneFramebuffer().GetAttachmentCount(), 2);
     }
@@ -145,7 +145,7 @@ namespace
         const struct
         {
             bool glow;
-            int passes;          // passes begun: scene, blurs, screen
+            int passes; // passes begun: scene, blurs, screen
             const char* composite;
         } cases[] = {{true, 8, "PostProcDistort"}, {false, 2, "PostProcCopy"}};
         for (const auto& c : cases)
@@ -159,8 +159,8 @@ namespace
             const auto begins = device->trace().events("beginPass");
             ASSERT_EQ(int(begins.size()), c.passes) << "glow " << c.glow;
             // The scene pass: two attachments, both cleared.
-            EXPECT_EQ(begins[0].values, (std::vector<int64_t>{2, int64_t(gpu::LoadAction::Clear),
-                                                              int64_t(gpu::LoadAction::Clear)}));
+            EXPECT_EQ(begins[0].values,
+                      (std::vector<int64_t>{2, int64_t(gpu::LoadAction::Clear), int64_t(gpu::LoadAction::Clear)}));
             for (size_t i = 1; i + 1 < begins.size(); ++i)
                 EXPECT_EQ(begins[i].values, (std::vector<int64_t>{1, int64_t(gpu::LoadAction::Clear)}));
             const auto draws = device->trace().events("draw");

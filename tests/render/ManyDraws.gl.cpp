@@ -18,8 +18,7 @@ namespace
     constexpr int W = 512, LineHeight = 8, Lines = 75, H = Lines * LineHeight;
 
     class ManyDraws : public GlTest::SuiteTextDrawing
-    {
-    };
+    {};
 
     // The lines of the image without any ink.
     std::vector<int> BlankLines(const gpu::Image& image)

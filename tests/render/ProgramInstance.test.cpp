@@ -29,7 +29,10 @@ namespace
         bool drawsPixels() const override { return false; }
         std::shared_ptr<gpu::CommandQueue> newCommandQueue() override { return inner->newCommandQueue(); }
         std::shared_ptr<gpu::Library> newDefaultLibrary() override { return inner->newDefaultLibrary(); }
-        std::shared_ptr<gpu::Texture> newTexture(const gpu::TextureDescriptor& d) override { return inner->newTexture(d); }
+        std::shared_ptr<gpu::Texture> newTexture(const gpu::TextureDescriptor& d) override
+        {
+            return inner->newTexture(d);
+        }
         std::shared_ptr<gpu::SamplerState> newSamplerState(const gpu::SamplerDescriptor& d) override
         {
             return inner->newSamplerState(d);
@@ -40,8 +43,8 @@ namespace
             return inner->newBuffer(b, n, m);
         }
         std::shared_ptr<gpu::RenderPipelineState> newRenderPipelineState(const gpu::RenderPipelineDescriptor& d,
-                                                                        gpu::PipelineReflection* r,
-                                                                        std::string* error) override
+                                                                         gpu::PipelineReflection* r,
+                                                                         std::string* error) override
         {
             descriptors.push_back(d);
             if (fail)
@@ -146,8 +149,8 @@ namespace
             const char* name;
             const char* base;
         };
-        for (Case c : {Case{"msdfSmplr", "msdf"}, Case{"fooSmplrSmplr", "fooSmplr"}, Case{"tex", "tex"},
-                       Case{"SmplrX", ""}})
+        for (Case c :
+             {Case{"msdfSmplr", "msdf"}, Case{"fooSmplrSmplr", "fooSmplr"}, Case{"tex", "tex"}, Case{"SmplrX", ""}})
             EXPECT_EQ(SamplerBaseName(c.name), c.base) << c.name;
     }
 
@@ -243,7 +246,8 @@ namespace
 
     TEST_F(ProgramInstanceTest, SetTextureWithAnUndeclaredNameBindsNothing)
     {
-        device->reflection.fragmentArguments = {Slot("tex", ArgumentType::Texture, 0), Slot("texSmplr", ArgumentType::Sampler, 0)};
+        device->reflection.fragmentArguments = {Slot("tex", ArgumentType::Texture, 0),
+                                                Slot("texSmplr", ArgumentType::Sampler, 0)};
         ProgramInstance p("Image", BlendMode::Alpha(), Resource<GLProgram>("image"));
         GLTexture t(1);
         std::vector<uint8_t> px(4, 255);

@@ -97,8 +97,8 @@ namespace
         };
         const Case cases[] = {
             {{0, 0, 100, 50}, {10, 5, 30, 20}, {10, 5, 30, 20}, {10, 5, 20, 15}},
-            {{20, 0, 60, 10}, {10, 5, 30, 20}, {20, 5, 30, 10}, {20, 5, 10, 5}},  // intersection
-            {{0, 0, 100, 50}, {200, 80, 300, 90}, {200, 80, 100, 50}, {100, 50, 0, 0}}, // outside: zero size
+            {{20, 0, 60, 10}, {10, 5, 30, 20}, {20, 5, 30, 10}, {20, 5, 10, 5}},         // intersection
+            {{0, 0, 100, 50}, {200, 80, 300, 90}, {200, 80, 100, 50}, {100, 50, 0, 0}},  // outside: zero size
             {{-50, -50, 100, 50}, {-20, -5, 10, 10}, {-20, -5, 10, 10}, {0, 0, 30, 15}}, // left of the target
             {{0, 0, 100, 50}, {30, 20, 10, 10}, {30, 20, 10, 10}, {30, 20, 0, 0}},       // inverted: empty
         };
@@ -141,8 +141,7 @@ namespace
             throw std::runtime_error("draw failed");
         }
         catch (const std::runtime_error&)
-        {
-        }
+        {}
         EXPECT_TRUE(context.GetClipRects().empty());
     }
 
@@ -192,11 +191,11 @@ namespace
         for (const auto& e : device->trace().events())
             if (e.kind == "commandBuffer" || e.kind == "commit" || e.kind == "optimize" || e.kind == "present")
                 order.push_back(e.kind + ":" + e.label);
-        EXPECT_EQ(order, (std::vector<std::string>{"commandBuffer:RenderCommandBuffer", "commandBuffer:BlitCommandBuffer",
-                                                   "optimize:", "commit:BlitCommandBuffer",
-                                                   "commandBuffer:BlitCommandBuffer", "optimize:",
-                                                   "commit:BlitCommandBuffer", "commit:RenderCommandBuffer",
-                                                   "present:RenderCommandBuffer"}));
+        EXPECT_EQ(order,
+                  (std::vector<std::string>{"commandBuffer:RenderCommandBuffer", "commandBuffer:BlitCommandBuffer",
+                                            "optimize:", "commit:BlitCommandBuffer", "commandBuffer:BlitCommandBuffer",
+                                            "optimize:", "commit:BlitCommandBuffer", "commit:RenderCommandBuffer",
+                                            "present:RenderCommandBuffer"}));
         EXPECT_EQ(view->presentCount(), 1);
     }
 
@@ -251,7 +250,8 @@ namespace
         EXPECT_TRUE(instance.GetEntry(2));
         auto passes = device->trace().events("beginPass");
         ASSERT_EQ(passes.size(), 2u);
-        EXPECT_EQ(passes[0].values, (std::vector<int64_t>{2, int64_t(gpu::LoadAction::Clear), int64_t(gpu::LoadAction::Clear)}));
+        EXPECT_EQ(passes[0].values,
+                  (std::vector<int64_t>{2, int64_t(gpu::LoadAction::Clear), int64_t(gpu::LoadAction::Clear)}));
         // Without bit 0 each attachment keeps its contents (load, the unused clear colour white).
         GLFramebuffer keep(&a, ClearOptions{0, {0.5f, 0.5f, 0.5f, 0.5f}});
         ASSERT_EQ(keep.GetAttachmentCount(), 1);
@@ -272,8 +272,8 @@ namespace
             RgbaColor rgb;
         };
         const Case cases[] = {
-            {0, 1, 1, {1, 0, 0, 1}},        {1.0f / 3, 1, 1, {0, 1, 0, 1}}, {2.0f / 3, 1, 1, {0, 0, 1, 1}},
-            {1, 1, 1, {1, 0, 0, 1}},        {0.5f, 0, 0.5f, {0.5f, 0.5f, 0.5f, 1}},
+            {0, 1, 1, {1, 0, 0, 1}}, {1.0f / 3, 1, 1, {0, 1, 0, 1}},         {2.0f / 3, 1, 1, {0, 0, 1, 1}},
+            {1, 1, 1, {1, 0, 0, 1}}, {0.5f, 0, 0.5f, {0.5f, 0.5f, 0.5f, 1}},
         };
         for (const Case& c : cases)
         {

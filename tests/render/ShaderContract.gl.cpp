@@ -77,7 +77,9 @@ namespace
 
     TEST_F(ShaderContract, AMismatchIsReported)
     {
-        ShaderUse wrong{"Wrong", "rect.vert", "rect.frag",
+        ShaderUse wrong{"Wrong",
+                        "rect.vert",
+                        "rect.frag",
                         {{"color", gpu::DataType::Float2}, {"missing", gpu::DataType::Float}},
                         {{"tex", gpu::TextureType::Type2D}},
                         {{"UV", gpu::DataType::Float2}}};

@@ -16,8 +16,7 @@ namespace
     constexpr int W = 128, H = 64;
 
     class TextScissor : public GlTest::SuiteTextDrawing
-    {
-    };
+    {};
 }
 
 TEST_F(TextScissor, DrawsAfterATextAreNotClippedToIt)

@@ -212,8 +212,7 @@ namespace Vantel::Testing
         void DrawOverlay(glm::ivec2 screen, glm::vec2 overlay, bool hint) override
         {
             std::ostringstream s;
-            s << "draw-overlay " << Size(screen) << " points " << overlay.x << "x" << overlay.y
-              << (hint ? " hint" : "");
+            s << "draw-overlay " << Size(screen) << " points " << overlay.x << "x" << overlay.y << (hint ? " hint" : "");
             Log(s.str());
         }
 

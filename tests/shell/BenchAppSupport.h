@@ -51,7 +51,8 @@ namespace bench
         explicit AppRun(const std::string& name)
         {
             using namespace Vantel;
-            home = std::filesystem::temp_directory_path() / ("vantel-bench-" + name + "-" + std::to_string(GetProcessId()));
+            home = std::filesystem::temp_directory_path() /
+                   ("vantel-bench-" + name + "-" + std::to_string(GetProcessId()));
             std::filesystem::create_directories(home / ApplicationFolderName);
             Xli::Value config = Xli::Value::MakeOrderedObject();
             for (int i = 0; i < UserConfig::EndpointCount; ++i)

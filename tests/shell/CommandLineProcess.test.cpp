@@ -96,8 +96,8 @@ TEST_F(CommandLineProcess, UnknownOptionEndsWithMinusOneAndLeavesTheSettingsFile
     // No settings file yet: none is created.
     Result r = Run({"-fullscreen", "/p/show.plt"});
     EXPECT_EQ(r.status, 255);
-    EXPECT_EQ(r.lines, (std::vector<std::string>{"box Vantel Argument Error|Invalid Argument Given:", "",
-                                                  "-fullscreen", "", "Quiting"}));
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"box Vantel Argument Error|Invalid Argument Given:", "", "-fullscreen",
+                                                 "", "Quiting"}));
     EXPECT_FALSE(fs::exists(ConfigFile()));
 
     // An existing settings file keeps its bytes.

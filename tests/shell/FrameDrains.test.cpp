@@ -86,9 +86,9 @@ TEST_F(FrameDrains, EndpointsThenMidiThenInputEvents)
 
     fake.log.clear();
     FrameAt(6.5);
-    EXPECT_EQ(fake.log, (std::vector<std::string>{"root-size 800x600", "osc 0 /x 0.250000", "osc 4 /x 0.500000",
-                                                  "midi note 64", "route event 2 key 81 at 0,0 p0",
-                                                  "root-size 800x600", "flush", "update 5.5"}));
+    EXPECT_EQ(fake.log,
+              (std::vector<std::string>{"root-size 800x600", "osc 0 /x 0.250000", "osc 4 /x 0.500000", "midi note 64",
+                                        "route event 2 key 81 at 0,0 p0", "root-size 800x600", "flush", "update 5.5"}));
 }
 
 // While no frame drains (the splash runs, or a message box is open and asks
@@ -102,8 +102,7 @@ struct HeldFrames
 };
 
 class FrameDrainsHeld : public FrameDrains, public ::testing::WithParamInterface<HeldFrames>
-{
-};
+{};
 
 TEST_P(FrameDrainsHeld, FloodIsCappedInBytesAndItsMemoryReturned)
 {
@@ -132,11 +131,14 @@ TEST_P(FrameDrainsHeld, FloodIsCappedInBytesAndItsMemoryReturned)
     } ui;
     ui.whileOpen = flood;
     ScopedPlatformUi installed(ui);
-    if (GetParam().messageBox) {
+    if (GetParam().messageBox)
+    {
         FrameAt(PassSplash());
         ui.QueueAnswer(0);
         MessageBox(nullptr, "t", "x", MessageBoxKind::Ok);
-    } else {
+    }
+    else
+    {
         FrameAt(1.5);
         flood();
     }

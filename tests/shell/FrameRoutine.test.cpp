@@ -77,9 +77,8 @@ TEST_F(FrameRoutine, NormalFrameDrainsEndpointsThenMidiThenInputThenUpdates)
     EXPECT_EQ(fake.log, (Log{
                             "root-size 800x600", // the size check that opens every frame
                             "atlases",           // not built during the splash hold: built now
-                            "osc 0", "osc 1", "osc 2", "osc 3", "osc 4", "midi",
-                            "route event 3 key 0 at 10,20 p0", "route event 2 key 81 at 0,0 p0",
-                            "root-size 800x600", "flush",
+                            "osc 0", "osc 1", "osc 2", "osc 3", "osc 4", "midi", "route event 3 key 0 at 10,20 p0",
+                            "route event 2 key 81 at 0,0 p0", "root-size 800x600", "flush",
                             "update 5.5", // frame time 6.5 minus the start time 1
                         }));
 }
@@ -119,10 +118,7 @@ TEST_F(FrameRoutine, SplashEndsEvenWhenTheFirstFrameIsAtTheStartTime)
 // The atlases are built a step a splash frame while the splash holds (at
 // full opacity), never while it fades; what is left is built in the first
 // normal frame, once.
-TEST_F(FrameRoutine, GlyphAtlasesAreBuiltAStepAFrameWhileTheSplashHolds)
-{
-    ExpectAtlasSteps(1, {3.0, 4.0}, 1, false);
-}
+TEST_F(FrameRoutine, GlyphAtlasesAreBuiltAStepAFrameWhileTheSplashHolds) { ExpectAtlasSteps(1, {3.0, 4.0}, 1, false); }
 
 TEST_F(FrameRoutine, GlyphAtlasesNeedingSeveralStepsTakeOneAFrame)
 {
@@ -188,8 +184,8 @@ TEST_F(FrameRoutine, EscapePressAsksToCloseAndIsNotRouted)
     GetHandler()->OnKeyDown(window.Get(), Key::Escape, 0);
     GetHandler()->OnKeyUp(window.Get(), 'Q', 0);
     FrameAt(t);
-    EXPECT_EQ(Commands(), (Log{"route event 1 key 66 at 0,0 p0", "confirm-exit", "before-exit",
-                               "route event 2 key 81 at 0,0 p0"}));
+    EXPECT_EQ(Commands(),
+              (Log{"route event 1 key 66 at 0,0 p0", "confirm-exit", "before-exit", "route event 2 key 81 at 0,0 p0"}));
     EXPECT_TRUE(window->IsClosed());
     EXPECT_EQ(InputState::GetKeyState('B'), 0);
 }
@@ -232,14 +228,13 @@ TEST_F(FrameRoutine, UiScaleShrinksTheWorkspaceButNotTheOverlays)
     const double t = PassSplash();
     GetHandler()->OnMouseDown(window.Get(), 100, 50, 1, 0);
     FrameAt(t);
-    EXPECT_EQ(fake.log, (Log{
-                            "glow 1600x1200", "root-size 400x300", "atlases",
-                            "osc 0", "osc 1", "osc 2", "osc 3", "osc 4", "midi",
-                            "route event 3 key 0 at 50,25 p0", // in layout units
-                            "root-size 400x300", "flush", "update 5.5",
-                            "draw-scene",
-                            "draw-overlay 1600x1200 points 800x600 hint", // in points at scale 1
-                        }));
+    EXPECT_EQ(fake.log,
+              (Log{
+                  "glow 1600x1200", "root-size 400x300", "atlases", "osc 0", "osc 1", "osc 2", "osc 3", "osc 4", "midi",
+                  "route event 3 key 0 at 50,25 p0", // in layout units
+                  "root-size 400x300", "flush", "update 5.5", "draw-scene",
+                  "draw-overlay 1600x1200 points 800x600 hint", // in points at scale 1
+              }));
     // The keyboard and the panels are placed for the view in points too.
     using Size = std::pair<float, float>;
     EXPECT_EQ(fake.overlayLayouts.back(), Size(800, 600));
@@ -270,9 +265,9 @@ TEST_F(FrameRoutine, SplashFramesDrawTheSplashOnly)
     FrameAt(1.75);
     renderer.textureSize = {0, 0}; // splash.png missing: the quad and text are skipped
     FrameAt(3.0);
-    EXPECT_EQ(fake.Entries("draw"), (Log{"draw-splash 1600x1200 fade 0 VERSION 1.7.3",
-                                         "draw-splash 1600x1200 fade 0.5 VERSION 1.7.3",
-                                         "draw-splash 1600x1200 fade 1 no-image"}));
+    EXPECT_EQ(fake.Entries("draw"),
+              (Log{"draw-splash 1600x1200 fade 0 VERSION 1.7.3", "draw-splash 1600x1200 fade 0.5 VERSION 1.7.3",
+                   "draw-splash 1600x1200 fade 1 no-image"}));
 }
 
 TEST_F(FrameRoutine, NestedFrameRequestsReturnAtOnce)
@@ -380,10 +375,9 @@ TEST_F(FrameRoutine, LayoutIsThePointSizeDividedByTheScaleAndRounded)
         const char* rootSize;
     };
     const Case cases[] = {
-        {{800, 600}, 1.0f, "root-size 800x600"}, {{800, 600}, 2.0f, "root-size 400x300"},
-        {{801, 601}, 2.0f, "root-size 401x301"}, // 400.5 rounds up
-        {{1000, 700}, 1.5f, "root-size 667x467"},
-        {{800, 600}, 0.0f, "root-size 800x600"}, // unusable factor: unscaled
+        {{800, 600}, 1.0f, "root-size 800x600"},  {{800, 600}, 2.0f, "root-size 400x300"},
+        {{801, 601}, 2.0f, "root-size 401x301"},                                           // 400.5 rounds up
+        {{1000, 700}, 1.5f, "root-size 667x467"}, {{800, 600}, 0.0f, "root-size 800x600"}, // unusable factor: unscaled
     };
     for (const Case& c : cases)
     {

@@ -7,7 +7,6 @@
 #include "tests/controls/HeadlessProjectSupport.h"
 #include "tests/render/GlSupport.h"
 
-
 namespace VantelTest
 {
     class GlFramesTest : public HeadlessProjectTest

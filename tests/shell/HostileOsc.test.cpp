@@ -58,8 +58,7 @@ namespace
         void CheckFinite(Widget* w, const std::string& name)
         {
             const Rect b = w->GetBounds();
-            ASSERT_TRUE(std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1))
-                << name;
+            ASSERT_TRUE(std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1)) << name;
             const Xli::Value node = w->Serialize();
             const Xli::Value properties = node["properties"];
             if (properties.IsObject())

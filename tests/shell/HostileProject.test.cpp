@@ -50,7 +50,12 @@ namespace
             {"bool", [] { return Value(true); }},
             {"null", [] { return Value(); }},
             {"empty array", [] { return Value::MakeArray(); }},
-            {"object", [] { Value o = Value::MakeObject(); o.Set("a", Value(1)); return o; }},
+            {"object",
+             [] {
+                 Value o = Value::MakeObject();
+                 o.Set("a", Value(1));
+                 return o;
+             }},
             {"big array", [] { return NumberArray(3000); }},
             {"huge double", [] { return Value(1e308); }},
             {"huge negative", [] { return Value(-1e308); }},
@@ -324,25 +329,83 @@ TEST_F(HostileProjectTest, DamagedProjectFilesTable)
         {"root missing", edit([](Value& f) { f.Remove("root"); })},
         {"root a number", edit([](Value& f) { f.Set("root", Value(3)); })},
         {"palette an object", edit([](Value& f) { f.Set("palette", Value::MakeObject()); })},
-        {"palette of texts", edit([](Value& f) { Value a = Value::MakeArray(); a.Append(Value("x")); f.Set("palette", a); })},
+        {"palette of texts", edit([](Value& f) {
+             Value a = Value::MakeArray();
+             a.Append(Value("x"));
+             f.Set("palette", a);
+         })},
         {"palette huge", edit([](Value& f) { f.Set("palette", NumberArray(200000)); })},
-        {"rootBounds NaN", edit([](Value& f) { Value a = Value::MakeArray(); for (int i = 0; i < 4; ++i) a.Append(Value("@nan@")); f.Set("rootBounds", a); })},
-        {"rootBounds overflowing", edit([](Value& f) { Value a = Value::MakeArray(); for (int i = 0; i < 4; ++i) a.Append(Value("@huge@")); f.Set("rootBounds", a); })},
-        {"rootBounds huge", edit([](Value& f) { Value a = Value::MakeArray(); for (int i = 0; i < 4; ++i) a.Append(Value(i % 2 ? 1e308 : -1e308)); f.Set("rootBounds", a); })},
-        {"ports out of range", edit([](Value& f) { f.Set("project_specific_osc", Value(true)); f.Set("osc_sendto_port", Value(int64_t(99999999999LL))); f.Set("osc_recv_port", Value(-5)); f.Set("osc_address", Value(std::string_view("\xff\xfe"))); })},
-        {"shared textures not Base64", edit([](Value& f) { Value o = Value::MakeObject(); o.Set("k|/x.png", Value("!!!***")); f.Set("sharedTextures", o); })},
-        {"shared shaders of arrays", edit([](Value& f) { Value o = Value::MakeObject(); o.Set("k|/x.glsl", NumberArray(3)); f.Set("sharedShaders", o); })},
-        {"manager replaced by a widget", edit([&](Value& f) { Value c = Value::MakeArray(); c.Append(node(320)); f["root"].Set("children", c); })},
+        {"rootBounds NaN", edit([](Value& f) {
+             Value a = Value::MakeArray();
+             for (int i = 0; i < 4; ++i)
+                 a.Append(Value("@nan@"));
+             f.Set("rootBounds", a);
+         })},
+        {"rootBounds overflowing", edit([](Value& f) {
+             Value a = Value::MakeArray();
+             for (int i = 0; i < 4; ++i)
+                 a.Append(Value("@huge@"));
+             f.Set("rootBounds", a);
+         })},
+        {"rootBounds huge", edit([](Value& f) {
+             Value a = Value::MakeArray();
+             for (int i = 0; i < 4; ++i)
+                 a.Append(Value(i % 2 ? 1e308 : -1e308));
+             f.Set("rootBounds", a);
+         })},
+        {"ports out of range", edit([](Value& f) {
+             f.Set("project_specific_osc", Value(true));
+             f.Set("osc_sendto_port", Value(int64_t(99999999999LL)));
+             f.Set("osc_recv_port", Value(-5));
+             f.Set("osc_address", Value(std::string_view("\xff\xfe")));
+         })},
+        {"shared textures not Base64", edit([](Value& f) {
+             Value o = Value::MakeObject();
+             o.Set("k|/x.png", Value("!!!***"));
+             f.Set("sharedTextures", o);
+         })},
+        {"shared shaders of arrays", edit([](Value& f) {
+             Value o = Value::MakeObject();
+             o.Set("k|/x.glsl", NumberArray(3));
+             f.Set("sharedShaders", o);
+         })},
+        {"manager replaced by a widget", edit([&](Value& f) {
+             Value c = Value::MakeArray();
+             c.Append(node(320));
+             f["root"].Set("children", c);
+         })},
         {"second manager", edit([&](Value& f) { f["root"]["children"].Append(f["root"]["children"][0]); })},
         {"no pages", edit([](Value& f) { f["root"]["children"][0].Set("children", Value::MakeArray()); })},
-        {"two thousand pages", edit([&](Value& f) { f["root"]["children"][0].Set("children", Xli::Json::Parse(manyPages)); })},
+        {"two thousand pages",
+         edit([&](Value& f) { f["root"]["children"][0].Set("children", Xli::Json::Parse(manyPages)); })},
         {"widget as a page", edit([&](Value& f) { f["root"]["children"][0]["children"].Insert(0, node(321)); })},
-        {"project, manager, palette and transitions on a page", edit([&](Value& f) { for (int t : {1, 2, 3, 300, 400, 401, 402, 500, 527, -1}) PageOne(f)["children"].Append(node(t)); })},
-        {"unknown ids on a page", edit([&](Value& f) { for (int t : {0, 4, 999, -7, 2147483647}) PageOne(f)["children"].Append(node(t)); })},
-        {"page inside a container", edit([&](Value& f) { Value c = node(327); Value l = Value::MakeArray(); l.Append(node(300)); l.Append(node(3)); c.Set("children", l); PageOne(f)["children"].Append(c); })},
+        {"project, manager, palette and transitions on a page", edit([&](Value& f) {
+             for (int t : {1, 2, 3, 300, 400, 401, 402, 500, 527, -1})
+                 PageOne(f)["children"].Append(node(t));
+         })},
+        {"unknown ids on a page", edit([&](Value& f) {
+             for (int t : {0, 4, 999, -7, 2147483647})
+                 PageOne(f)["children"].Append(node(t));
+         })},
+        {"page inside a container", edit([&](Value& f) {
+             Value c = node(327);
+             Value l = Value::MakeArray();
+             l.Append(node(300));
+             l.Append(node(3));
+             c.Set("children", l);
+             PageOne(f)["children"].Append(c);
+         })},
         {"containers nested deeply", edit([&](Value& f) { PageOne(f)["children"].Append(nested(30)); })},
-        {"largest order, then none", edit([&](Value& f) { Value n = node(324); n.Set("uiOrder", Value(2147483647)); PageOne(f)["children"].Append(n); PageOne(f)["children"].Append(node(324)); })},
-        {"ten thousand widgets", edit([&](Value& f) { for (int i = 0; i < 10000; ++i) PageOne(f)["children"].Append(node(324)); })},
+        {"largest order, then none", edit([&](Value& f) {
+             Value n = node(324);
+             n.Set("uiOrder", Value(2147483647));
+             PageOne(f)["children"].Append(n);
+             PageOne(f)["children"].Append(node(324));
+         })},
+        {"ten thousand widgets", edit([&](Value& f) {
+             for (int i = 0; i < 10000; ++i)
+                 PageOne(f)["children"].Append(node(324));
+         })},
     };
     for (const Case& c : cases)
         LoadHostile(c.name, c.text);

@@ -10,8 +10,8 @@ using namespace Vantel::Testing;
 
 namespace
 {
-    WindowEvent Ev(WindowEventType type, int key = 0, bool cmd = false, bool shift = false, float x = 0,
-                   float y = 0, int pointer = 0, char text = 0)
+    WindowEvent Ev(WindowEventType type, int key = 0, bool cmd = false, bool shift = false, float x = 0, float y = 0,
+                   int pointer = 0, char text = 0)
     {
         WindowEvent e;
         e.type = type;
@@ -67,17 +67,20 @@ namespace
 TEST_F(InputEvents, HandlerSlotsQueueTheExpectedEvents)
 {
     const std::vector<InputCase> cases = {
-        {"key down carries both modifiers", [](Handler& h, Win* w) { h.OnKeyDown(w, 65, Shift | Cmd); },
+        {"key down carries both modifiers",
+         [](Handler& h, Win* w) { h.OnKeyDown(w, 65, Shift | Cmd); },
          {Ev(W::KeyDown, 65, true, true)}},
         {"key up with command only", [](Handler& h, Win* w) { h.OnKeyUp(w, 90, Cmd); }, {Ev(W::KeyUp, 90, true)}},
         {"upper-case text first releases its letter, second byte dropped",
          [](Handler& h, Win* w) { h.OnTextInput(w, "Ab"); },
          {Ev(W::KeyUp, 65), Ev(W::Text, 0, false, false, 0, 0, 0, 'A')}},
-        {"lower-case text is text only", [](Handler& h, Win* w) { h.OnTextInput(w, "a"); },
+        {"lower-case text is text only",
+         [](Handler& h, Win* w) { h.OnTextInput(w, "a"); },
          {Ev(W::Text, 0, false, false, 0, 0, 0, 'a')}},
         {"empty text queues nothing", [](Handler& h, Win* w) { h.OnTextInput(w, ""); }, {}},
         {"mouse move without a held button", [](Handler& h, Win* w) { h.OnMouseMove(w, 5, 6, 0); }, {}},
-        {"right button press and drag", [](Handler& h, Win* w) {
+        {"right button press and drag",
+         [](Handler& h, Win* w) {
              h.OnMouseDown(w, 5, 6, 2, 0);
              h.OnMouseMove(w, 7, 8, 0);
              h.OnMouseUp(w, 7, 8, 2, 0);
@@ -179,9 +182,15 @@ TEST(ScaleEventPosition, DividesByTheUiScaleFactor)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {1.0f, 300, 120}, {2.0f, 150, 60}, {1.5f, 200, 80}, {0.5f, 600, 240},
+        {1.0f, 300, 120},
+        {2.0f, 150, 60},
+        {1.5f, 200, 80},
+        {0.5f, 600, 240},
         // Not a usable factor: the position stays in points.
-        {0.0f, 300, 120}, {-2.0f, 300, 120}, {nan, 300, 120}, {inf, 300, 120},
+        {0.0f, 300, 120},
+        {-2.0f, 300, 120},
+        {nan, 300, 120},
+        {inf, 300, 120},
     };
     for (const Case& c : cases)
     {
@@ -204,20 +213,11 @@ TEST_F(InputEvents, EditSlotsActOnlyInEditModeAndPreferTheVisibleKeyboard)
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {"undo", false, false, {}},
-        {"undo", true, false, {"undo"}},
-        {"undo", true, true, {"undo"}},
-        {"redo", false, false, {}},
-        {"redo", true, false, {"redo"}},
-        {"cut", false, true, {}},
-        {"cut", true, false, {"cut"}},
-        {"cut", true, true, {"keyboard-cut"}},
-        {"copy", false, false, {}},
-        {"copy", true, false, {"copy"}},
-        {"copy", true, true, {"keyboard-copy"}},
-        {"paste", false, false, {}},
-        {"paste", true, false, {"paste"}},
-        {"paste", true, true, {"keyboard-paste"}},
+        {"undo", false, false, {}},        {"undo", true, false, {"undo"}},           {"undo", true, true, {"undo"}},
+        {"redo", false, false, {}},        {"redo", true, false, {"redo"}},           {"cut", false, true, {}},
+        {"cut", true, false, {"cut"}},     {"cut", true, true, {"keyboard-cut"}},     {"copy", false, false, {}},
+        {"copy", true, false, {"copy"}},   {"copy", true, true, {"keyboard-copy"}},   {"paste", false, false, {}},
+        {"paste", true, false, {"paste"}}, {"paste", true, true, {"keyboard-paste"}},
     };
     for (const Case& c : cases)
     {

@@ -141,7 +141,7 @@ TEST_F(OverlayFrame, AllPanelsAButtonsPropertiesAndTwoErrorLines)
     // The two error lines, bottom line first: A's, and C's 30 above.
     ErrorBox& box = *GetErrorBox();
     ASSERT_EQ(box.GetLines(), (std::vector<std::string>{"Error: Invalid OSC port specified for [A].",
-                                                       "Error: Invalid OSC address specified for [C]."}));
+                                                        "Error: Invalid OSC address specified for [C]."}));
     int reddish = 0;
     for (int y = H - 70; y < H - 10; ++y)
         for (int x = 10; x < 500; ++x)

@@ -36,8 +36,7 @@ namespace
     };
 
     class OpenFileAsks : public FrontEndProjectCommands, public ::testing::WithParamInterface<AskCase>
-    {
-    };
+    {};
 
     TEST_P(OpenFileAsks, BeforeReplacingUnsavedWork)
     {

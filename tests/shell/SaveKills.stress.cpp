@@ -121,8 +121,8 @@ TEST_F(SaveKills, EveryKilledSaveLeavesTheOldOrTheNewDocument)
         mostLeft = std::max(mostLeft, left);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d kills in %.1f s; %d left temporaries behind, at most %zu at once\n", Kills, seconds,
-                killedMidSave, mostLeft);
+    std::printf("%d kills in %.1f s; %d left temporaries behind, at most %zu at once\n", Kills, seconds, killedMidSave,
+                mostLeft);
     EXPECT_GT(killedMidSave, 0) << "no kill landed inside a save";
     // The next save clears what the killed ones left.
     SaveAll(0);

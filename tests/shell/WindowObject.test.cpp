@@ -154,9 +154,9 @@ TEST_F(AppLifecycle, ShutdownGoesDownInOrderAndReleasesTheWindow)
     window.Reset(); // from here the app and the main window hold it
     EXPECT_EQ(raw->GetRefCount(), 2);
     App::Shutdown(app);
-    EXPECT_EQ(fake.log, (std::vector<std::string>{"config-save", "project-release", "resources-shutdown", "video-release",
-                                                  "osc-disconnect 0", "osc-disconnect 1", "osc-disconnect 2",
-                                                  "osc-disconnect 3", "osc-disconnect 4"}));
+    EXPECT_EQ(fake.log, (std::vector<std::string>{"config-save", "project-release", "resources-shutdown",
+                                                  "video-release", "osc-disconnect 0", "osc-disconnect 1",
+                                                  "osc-disconnect 2", "osc-disconnect 3", "osc-disconnect 4"}));
     EXPECT_EQ(GetMainWindow(), nullptr);
     EXPECT_EQ(app.window.Get(), nullptr);
 }

@@ -139,7 +139,8 @@ namespace test
             queue.pop_front();
             holding_ = true;
             ++state_->videoHandedOut;
-            out = {held_.width, held_.height, held_.stride, held_.fourcc, held_.bytes.empty() ? nullptr : held_.bytes.data()};
+            out = {held_.width, held_.height, held_.stride, held_.fourcc,
+                   held_.bytes.empty() ? nullptr : held_.bytes.data()};
             return video::Captured::Video;
         }
 

@@ -38,7 +38,8 @@ namespace
         {
             t += 1.0 / 60.0;
             FrameClock::Set(t);
-            return DrawFrame(context, [&] { widget.Draw(context, viewProj); }, artifact);
+            return DrawFrame(
+                context, [&] { widget.Draw(context, viewProj); }, artifact);
         }
 
         // Frames (with a pause between) until the widget shows a picture.

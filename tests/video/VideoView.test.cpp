@@ -217,7 +217,8 @@ TEST_F(VideoView, MalformedFramesAreDroppedAndFreedOnce)
         EXPECT_EQ(w->GetShown(), Shown::Connecting) << c.what;
         EXPECT_EQ(Picture(*w), nullptr) << c.what;
     }
-    auto counts = fake.state->Read([](auto& s) { return std::tuple(s.videoHandedOut, s.videoFreed, s.freedByNextCapture); });
+    auto counts = fake.state->Read(
+        [](auto& s) { return std::tuple(s.videoHandedOut, s.videoFreed, s.freedByNextCapture); });
     EXPECT_EQ(counts, std::tuple(n, n, 0)) << "every frame freed by the source, once";
 }
 
@@ -276,12 +277,11 @@ TEST_F(VideoView, SettingsRowsAndTheBandwidthChoice)
 {
     ControlsTest::Surface surface;
     auto w = New<NDI>();
-    EXPECT_EQ(ControlsTest::RowsFrom(*w, "SOURCE COMPUTER"),
-              "SOURCE COMPUTER { 501:270000 }\n"
-              "SOURCE NAME { 501:280000 }\n"
-              "BANDWIDTH { 514:3d0000 }\n"
-              "503:c0000 { SHOW BORDER }\n"
-              "https://ndi.video\n");
+    EXPECT_EQ(ControlsTest::RowsFrom(*w, "SOURCE COMPUTER"), "SOURCE COMPUTER { 501:270000 }\n"
+                                                             "SOURCE NAME { 501:280000 }\n"
+                                                             "BANDWIDTH { 514:3d0000 }\n"
+                                                             "503:c0000 { SHOW BORDER }\n"
+                                                             "https://ndi.video\n");
 
     // The radio list offers LOW and HIGH side by side and selects the
     // stored choice; the source's bandwidth follows it.

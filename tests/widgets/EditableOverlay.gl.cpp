@@ -30,7 +30,8 @@ namespace
 
         gpu::Image Draw(Widget& w, const char* artifact)
         {
-            return DrawFrame(tree->context, [&] { w.Draw(tree->context, viewProj); }, artifact);
+            return DrawFrame(
+                tree->context, [&] { w.Draw(tree->context, viewProj); }, artifact);
         }
 
         static int Red(const gpu::Image& image, int x, int y) { return image.pixel(x, y)[0]; }

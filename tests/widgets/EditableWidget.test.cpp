@@ -11,8 +11,7 @@ using Xli::Value;
 namespace
 {
     class EditableTest : public ::testing::Test, protected EditingFixture
-    {
-    };
+    {};
 
     // Stands in for the editor's panel manager.
     struct PanelHolder : Widget

@@ -59,12 +59,10 @@ TEST_F(Editing, SelectByPointer)
         std::vector<Widget*> expected;
     };
     const Step steps[] = {
-        {{150, 150}, false, {a.Get()}},
-        {{450, 150}, true, {a.Get(), b.Get()}},   // command-click adds
-        {{150, 150}, true, {b.Get()}},            // command-click on a selected one removes it
-        {{295, 195}, true, {b.Get(), a.Get()}},   // on the handle area: only adds
-        {{295, 195}, true, {b.Get(), a.Get()}},
-        {{450, 150}, false, {b.Get()}},           // a plain tap leaves it selected alone
+        {{150, 150}, false, {a.Get()}},         {{450, 150}, true, {a.Get(), b.Get()}}, // command-click adds
+        {{150, 150}, true, {b.Get()}},          // command-click on a selected one removes it
+        {{295, 195}, true, {b.Get(), a.Get()}}, // on the handle area: only adds
+        {{295, 195}, true, {b.Get(), a.Get()}}, {{450, 150}, false, {b.Get()}}, // a plain tap leaves it selected alone
     };
     for (const Step& s : steps)
     {
@@ -333,9 +331,9 @@ TEST_F(Editing, MultiWidgetReorderUndoRestoresTheExactOrder)
 
 TEST_F(Editing, SelectInRect)
 {
-    auto a = Add(100, 100, 100, 100);  // 100..200
-    auto b = Add(300, 100, 100, 100);  // 300..400
-    auto c = Add(100, 400, 100, 100);  // 100..200 x 400..500
+    auto a = Add(100, 100, 100, 100); // 100..200
+    auto b = Add(300, 100, 100, 100); // 300..400
+    auto c = Add(100, 400, 100, 100); // 100..200 x 400..500
     WindowEvent plain, command;
     command.command = true;
     Page().SelectInRect(plain, {400.7f, 200.9f}, {150, 50});

@@ -20,7 +20,12 @@ namespace
         char name;
         Event<int>* event = nullptr;
         std::function<void()> action;
-        void On(EventSender, int) { log->calls += name; if (action) action(); }
+        void On(EventSender, int)
+        {
+            log->calls += name;
+            if (action)
+                action();
+        }
         void Other(EventSender, int) { log->calls += char(name - 'A' + 'a'); }
         FuncT<Listener, int> F() { return MakeFunc(this, &Listener::On); }
     };
@@ -34,7 +39,10 @@ TEST(Event, ListenersRunInSubscriptionOrderWithTheSender)
     EventSender seen = 0;
     e.Subscribe(a.F());
     e.Subscribe(b.F());
-    e.Subscribe(FuncL<int>(&log, 1, [&](EventSender s, int v) { seen = s; log.calls += std::to_string(v); }));
+    e.Subscribe(FuncL<int>(&log, 1, [&](EventSender s, int v) {
+        seen = s;
+        log.calls += std::to_string(v);
+    }));
     e.Invoke(7);
     EXPECT_EQ(log.calls, "AB7");
     EXPECT_EQ(seen, e.GetSender());

@@ -28,7 +28,10 @@ namespace
 
     const std::string Ok = R"("bounds": [0, 0, 10, 10], "visible": true, "enabled": true)";
 
-    std::string Page(const std::string& children) { return "{\"type\": 320, " + Ok + ", \"children\": [" + children + "]}"; }
+    std::string Page(const std::string& children)
+    {
+        return "{\"type\": 320, " + Ok + ", \"children\": [" + children + "]}";
+    }
 
     std::string Nested(int depth)
     {
@@ -81,9 +84,11 @@ TEST(HostileNodes, LoadWithoutCrashOrForbiddenClasses)
         {"bounds of arrays", Page(R"({"type": 320, "bounds": [[], {}, 1, 1], "visible": true, "enabled": true})"), -1},
         {"visible as array", Page(R"({"type": 320, "bounds": [0, 0, 1, 1], "visible": [], "enabled": true})"), -1},
         {"properties as array", Page("{\"type\": 320, \"properties\": [1], " + Ok + "}"), -1},
-        {"huge coordinates", Page(R"({"type": 320, "bounds": [1e300, -1e300, 1e38, 5], "visible": true, "enabled": true})"), 1},
+        {"huge coordinates",
+         Page(R"({"type": 320, "bounds": [1e300, -1e300, 1e38, 5], "visible": true, "enabled": true})"), 1},
         {"huge uiOrder", Page("{\"type\": 320, " + Ok + ", \"uiOrder\": 99999999999}," + good), 2},
-        {"long bounds", Page("{\"type\": 320, \"bounds\": [" + Many("1", 100000) + "], \"visible\": true, \"enabled\": true}"), 1},
+        {"long bounds",
+         Page("{\"type\": 320, \"bounds\": [" + Many("1", 100000) + "], \"visible\": true, \"enabled\": true}"), 1},
         {"many unknown children", Page(Many("{\"type\": 999}", 100000) + "," + good), 1},
         {"many children", Page(Many(good, 5000)), 5000},
         {"deepest nesting the reader allows", Page(Nested(7)), 1},

@@ -99,7 +99,8 @@ TEST_F(RobotTest, PausedRobotNeverCompletes)
     auto target = New<Target>();
     auto robot = New<FloatRobot>(target, &target->value, nullptr, 0.0f, 1.0f, 0.5, 0.0);
     int completions = 0;
-    robot->Completed.Subscribe(FuncL<SerializableObject*>(this, 1, [&](EventSender, SerializableObject*) { ++completions; }));
+    robot->Completed.Subscribe(
+        FuncL<SerializableObject*>(this, 1, [&](EventSender, SerializableObject*) { ++completions; }));
     robot->Start();
     robot->SetPaused(true);
     Frame(0.25);

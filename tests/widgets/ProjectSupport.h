@@ -39,16 +39,10 @@ namespace VantelTest
         return s.str();
     }
 
-    inline void WriteText(const fs::path& p, const std::string& text)
-    {
-        std::ofstream(p, std::ios::binary) << text;
-    }
+    inline void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
     // The current project's file text, as a save would write it.
-    inline std::string ProjectText()
-    {
-        return Xli::Json::Write(Project::GetCurrent()->Serialize());
-    }
+    inline std::string ProjectText() { return Xli::Json::Write(Project::GetCurrent()->Serialize()); }
 
     class ProjectTest : public ::testing::Test
     {

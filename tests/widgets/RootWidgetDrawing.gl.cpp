@@ -42,14 +42,16 @@ TEST_F(RootWidgetDrawing, TheCurtainCoversAsMuchOfTheScreenAsIsOpen)
 {
     root.GetPlayDrag()->SetState(PlayDragState::Dragging, 0.0);
     root.GetPlayDrag()->SetDrag(1.0f, 0.5f);
-    gpu::Image image = DrawFrame(context, [&] { root.DrawPlayDrag(context, viewProj); }, "widgets_curtain_half.png");
-    EXPECT_GT(Grey(image, 8, 8), 5);          // inside the curtain
+    gpu::Image image = DrawFrame(
+        context, [&] { root.DrawPlayDrag(context, viewProj); }, "widgets_curtain_half.png");
+    EXPECT_GT(Grey(image, 8, 8), 5);                  // inside the curtain
     EXPECT_GT(Grey(image, 16, 8), Grey(image, 8, 8)); // a grid line
-    EXPECT_GT(Grey(image, 8, 31), 100);       // the bright edge where it ends
-    EXPECT_EQ(Grey(image, 8, 48), 0);         // below it
+    EXPECT_GT(Grey(image, 8, 31), 100);               // the bright edge where it ends
+    EXPECT_EQ(Grey(image, 8, 48), 0);                 // below it
 
     root.SetGridSize(1);
-    image = DrawFrame(context, [&] { root.DrawPlayDrag(context, viewProj); }, "widgets_curtain_no_grid.png");
+    image = DrawFrame(
+        context, [&] { root.DrawPlayDrag(context, viewProj); }, "widgets_curtain_no_grid.png");
     EXPECT_EQ(Grey(image, 8, 8), 0);
 }
 
@@ -70,8 +72,8 @@ TEST_F(RootWidgetDrawing, SelectionRectangleIsFaintAndOnlyInEditMode)
     e.y = 20;
     root.OnWindowEvent(e);
     ASSERT_TRUE(root.IsSelectionRectActive());
-    gpu::Image image =
-        DrawFrame(context, [&] { root.DrawSelectionRect(context, viewProj); }, "widgets_selection_rect.png");
+    gpu::Image image = DrawFrame(
+        context, [&] { root.DrawSelectionRect(context, viewProj); }, "widgets_selection_rect.png");
     EXPECT_NEAR(Grey(image, 30, 30), 13, 3);
     EXPECT_EQ(Grey(image, 5, 5), 0);
     RootWidget::SetCurrent(nullptr);

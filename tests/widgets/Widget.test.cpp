@@ -41,10 +41,10 @@ TEST_F(WidgetTest, AddChildNumbersAndReorderMovesAsAsked)
         std::vector<int> order;
     };
     const Case cases[] = {
-        {0, Widget::Reorder::BringForward, {1, 0, 2, 3}},  {3, Widget::Reorder::BringForward, {0, 1, 2, 3}},
-        {1, Widget::Reorder::BringToFront, {0, 2, 3, 1}},  {3, Widget::Reorder::BringToFront, {0, 1, 2, 3}},
-        {2, Widget::Reorder::SendToBack, {2, 0, 1, 3}},    {0, Widget::Reorder::SendToBack, {0, 1, 2, 3}},
-        {2, Widget::Reorder::SendBackward, {0, 2, 1, 3}},  {0, Widget::Reorder::SendBackward, {0, 1, 2, 3}},
+        {0, Widget::Reorder::BringForward, {1, 0, 2, 3}}, {3, Widget::Reorder::BringForward, {0, 1, 2, 3}},
+        {1, Widget::Reorder::BringToFront, {0, 2, 3, 1}}, {3, Widget::Reorder::BringToFront, {0, 1, 2, 3}},
+        {2, Widget::Reorder::SendToBack, {2, 0, 1, 3}},   {0, Widget::Reorder::SendToBack, {0, 1, 2, 3}},
+        {2, Widget::Reorder::SendBackward, {0, 2, 1, 3}}, {0, Widget::Reorder::SendBackward, {0, 1, 2, 3}},
     };
     for (const Case& c : cases)
     {
@@ -77,7 +77,8 @@ TEST_F(WidgetTest, RemovedChildStaysUntilTheFlush)
     auto parent = Attach(*root, New<Probe>(0, 0, 500, 500));
     auto child = Attach(*parent, New<Probe>(10, 10, 50, 50));
     int changes = 0;
-    parent->ChildrenChanged.Subscribe(FuncL<const WidgetList&>(this, 1, [&](EventSender, const WidgetList&) { ++changes; }));
+    parent->ChildrenChanged.Subscribe(
+        FuncL<const WidgetList&>(this, 1, [&](EventSender, const WidgetList&) { ++changes; }));
 
     parent->RemoveChild(child);
     parent->RemoveChild(child);

@@ -34,8 +34,7 @@ namespace VantelTest
         }
         void OnWindowEvent(WindowEvent& e) override
         {
-            if (e.type == WindowEventType::KeyDown || e.type == WindowEventType::KeyUp ||
-                e.type == WindowEventType::Text)
+            if (e.type == WindowEventType::KeyDown || e.type == WindowEventType::KeyUp || e.type == WindowEventType::Text)
                 log.push_back("key");
             Widget::OnWindowEvent(e);
         }
@@ -51,8 +50,7 @@ namespace VantelTest
 
     // A widget that is never saved (type -1).
     struct Unsaved : Widget
-    {
-    };
+    {};
 
     inline void RegisterProbe() { RegisterClass<Probe>(Probe::Id); }
 

@@ -70,11 +70,11 @@ TEST_F(Manager, SwitchingByOscAddresses)
         int expected;
     };
     const Case cases[] = {
-        {0, "/Workspace/Select", Value(1), 0},       {0, "/Workspace/Select", Value(32), 31},
+        {0, "/Workspace/Select", Value(1), 0},        {0, "/Workspace/Select", Value(32), 31},
         {5, "/Vantel/Workspace/Select", Value(1), 0}, {5, "/Workspace/Select", Value(0), 5},
-        {5, "/Workspace/Select", Value(33), 5},      {0, "/Workspace/Select", Value(-1), 31},
-        {31, "/Workspace/Select", Value(-2), 0},     {5, "/Workspace/Select", Value("abc"), 5},
-        {5, "/Workspace/Select", Value(2.7), 1},     {5, "/Workspace/Select", Value::MakeArray(), 5},
+        {5, "/Workspace/Select", Value(33), 5},       {0, "/Workspace/Select", Value(-1), 31},
+        {31, "/Workspace/Select", Value(-2), 0},      {5, "/Workspace/Select", Value("abc"), 5},
+        {5, "/Workspace/Select", Value(2.7), 1},      {5, "/Workspace/Select", Value::MakeArray(), 5},
         {5, "/Workspace/Select", Value("3"), 2},
     };
     for (const Case& c : cases)
@@ -140,7 +140,8 @@ TEST_F(Manager, EditingTheOverlayHitsTheOverlayOnly)
 TEST_F(Manager, SelectionChangesAreForwarded)
 {
     int forwarded = 0;
-    manager->SelectionChanged.Subscribe(FuncL<const WidgetList&>(this, 1, [&](EventSender, const WidgetList&) { ++forwarded; }));
+    manager->SelectionChanged.Subscribe(
+        FuncL<const WidgetList&>(this, 1, [&](EventSender, const WidgetList&) { ++forwarded; }));
     auto w = Add(0, 0, 100, 100, manager->GetPage(7));
     manager->GetPage(7)->SelectOnly(w);
     manager->GetOverlay()->ClearSelection();
@@ -178,7 +179,8 @@ TEST_F(Manager, SavedAndLoadedKeepsPagesOverlayAndCurrent)
 TEST_F(Manager, LoadingBringsOddNodesToThirtyTwoPages)
 {
     auto pageNode = [](const char* extra) {
-        return std::string("{\"type\": 300, \"bounds\": [0, 0, 10, 10], \"visible\": true, \"enabled\": true") + extra + "}";
+        return std::string("{\"type\": 300, \"bounds\": [0, 0, 10, 10], \"visible\": true, \"enabled\": true") + extra +
+               "}";
     };
     auto managerNode = [&](int pages, const std::string& overlay, int current) {
         std::string children;
@@ -189,8 +191,8 @@ TEST_F(Manager, LoadingBringsOddNodesToThirtyTwoPages)
             children += pageNode("");
         }
         return "{\"type\": 3, \"properties\": {\"current\": " + std::to_string(current) +
-               "}, \"bounds\": [0, 0, 10, 10], \"visible\": true, \"enabled\": true, \"children\": [" + children +
-               "]" + overlay + "}";
+               "}, \"bounds\": [0, 0, 10, 10], \"visible\": true, \"enabled\": true, \"children\": [" + children + "]" +
+               overlay + "}";
     };
     struct Case
     {
@@ -352,7 +354,7 @@ TEST_F(Transitions, SwitchingToAnEmptyPageAndStraightBackKeepsThePageVisible)
         for (int i = 0; i < 3; ++i)
             Add(i * 120.0f, 0, 100, 100, manager->GetPage(0));
         manager->SelectWorkSpace(1, ChangeSource::User); // page 2 is empty
-        Frame(now + 1.0 / 60.0);                            // the empty page finishes on its first draw
+        Frame(now + 1.0 / 60.0);                         // the empty page finishes on its first draw
         EXPECT_FALSE(manager->GetPage(1)->IsTransitionRunning());
         manager->SelectWorkSpace(0, ChangeSource::User);
         EXPECT_EQ(manager->GetCurrentIndex(), 0);

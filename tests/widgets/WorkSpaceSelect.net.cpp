@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace VantelTest;
 using namespace NetHelpers;
 using namespace OscBytes;

@@ -1,5 +1,7 @@
 #include "editor/PalettePrograms.h"
 
+#include "editor/ControlPrograms.h"
+
 namespace Vantel
 {
     PalettePrograms& PalettePrograms::Get()
@@ -11,18 +13,8 @@ namespace Vantel
     const std::vector<ShaderUse>& PaletteShaderUses()
     {
         using T = gpu::DataType;
-        const std::vector<ShaderUse::Uniform> rect{{"x", T::Float}, {"y", T::Float}, {"w", T::Float}, {"h", T::Float}};
-        auto with = [&](std::vector<ShaderUse::Uniform> u) {
-            u.insert(u.begin(), {"viewProj", T::Float4x4});
-            u.insert(u.end(), rect.begin(), rect.end());
-            return u;
-        };
-        const auto box = with({{"brightness", T::Float},
-                               {"borderBrightness", T::Float},
-                               {"backgroundBrightness", T::Float},
-                               {"glowStrength", T::Float},
-                               {"horzVertBright", T::Float2},
-                               {"baseColor", T::Float4}});
+        const auto with = RectProgramUniforms;
+        const auto box = ButtonProgramUniforms();
         const std::vector<ShaderUse::Stream> position{{"Position", T::Float2}};
         static const std::vector<ShaderUse> uses = {
             {"Swatch-Button", "button.vert", "button.frag", box, {}, position},

@@ -3,7 +3,7 @@
 // panel opens "Open Image", and the chosen file is shown under a fresh key,
 // as one undo step that brings the earlier picture back.
 
-#include "tests/editor/EditorSupport.h"
+#include "tests/editor/PropertyPanelSupport.h"
 #include "tests/editor/PanelSupport.h"
 
 #include "controls/Image.h"
@@ -21,35 +21,15 @@
 namespace
 {
     using namespace Vantel;
-    using Slot = PanelManager::Slot;
     using Editable::Image;
 
-    class ImageProperties : public EditorTest::EditorProjectTest
+    class ImageProperties : public EditorTest::PropertyPanelTest
     {
     protected:
-        void SetUp() override
-        {
-            EditorTest::StartResources();
-            for (int i = 0; i < PanelManager::SlotCount; ++i)
-                PanelManager::SetPanelKind(Slot(i), {});
-            InstallWidgetProperties();
-            EditorProjectTest::SetUp();
-            Root().EnterEditMode();
-            ProjectTest::Manager()->CreateTransitions(TypeId::SimpleTransition);
-            Frame(now + 1.0);
-        }
-
         void TearDown() override
         {
-            EditorProjectTest::TearDown();
-            PanelManager::SetPanelKind(Slot::WidgetProperties, {});
+            PropertyPanelTest::TearDown();
             SharedTextures().Clear();
-        }
-
-        WorkSpace& Page() { return *ProjectTest::Manager()->GetActiveWorkSpace(); }
-        WidgetProperties& Panel()
-        {
-            return *dynamic_cast<WidgetProperties*>(EditorProjectTest::Manager().GetPanel(Slot::WidgetProperties));
         }
 
         // A w x h picture file in the test's folder.

@@ -4,7 +4,7 @@
 // menu hidden and inert, with nothing touching the old picker (run under
 // ASan: scripts/build with -DVANTEL_ASAN=ON).
 
-#include "tests/editor/EditorSupport.h"
+#include "tests/editor/PropertyPanelSupport.h"
 #include "tests/editor/PanelSupport.h"
 
 #include "controls/Slider.h"
@@ -20,36 +20,13 @@
 namespace
 {
     using namespace Vantel;
-    using Slot = PanelManager::Slot;
 
-    class SwatchPickerInPanel : public EditorTest::EditorProjectTest
+    class SwatchPickerInPanel : public EditorTest::PropertyPanelTest
     {
     protected:
-        void SetUp() override
-        {
-            EditorTest::StartResources();
-            for (int i = 0; i < PanelManager::SlotCount; ++i)
-                PanelManager::SetPanelKind(Slot(i), {});
-            InstallWidgetProperties();
-            EditorProjectTest::SetUp();
-            Root().EnterEditMode();
-            Frame(now + 1.0);
-        }
-
-        void TearDown() override
-        {
-            EditorProjectTest::TearDown();
-            PanelManager::SetPanelKind(Slot::WidgetProperties, {});
-        }
-
-        WorkSpace& Page() { return *ProjectTest::Manager()->GetActiveWorkSpace(); }
-        WidgetProperties& Properties()
-        {
-            return *dynamic_cast<WidgetProperties*>(EditorProjectTest::Manager().GetPanel(Slot::WidgetProperties));
-        }
         SwatchPicker* ColourPicker()
         {
-            SelectionSettingsController* c = Properties().GetController();
+            SelectionSettingsController* c = Panel().GetController();
             return c ? dynamic_cast<SwatchPicker*>(c->FindControl(Property::Color)) : nullptr;
         }
         void TapAt(glm::vec2 p)

@@ -4,7 +4,7 @@
 // property that is sent (the value has no row; colour and opacity are only
 // received), so these sliders add a VALUE row.
 
-#include "tests/editor/EditorSupport.h"
+#include "tests/editor/PropertyPanelSupport.h"
 #include "tests/editor/PanelSupport.h"
 
 #include "controls/Slider.h"
@@ -23,19 +23,13 @@
 namespace
 {
     using namespace Vantel;
-    using Slot = PanelManager::Slot;
 
-    class PropertiesNet : public EditorTest::EditorProjectTest
+    class PropertiesNet : public EditorTest::PropertyPanelTest
     {
     protected:
         void SetUp() override
         {
-            EditorTest::StartResources();
-            for (int i = 0; i < PanelManager::SlotCount; ++i)
-                PanelManager::SetPanelKind(Slot(i), {});
-            InstallWidgetProperties();
-            EditorProjectTest::SetUp();
-            Root().EnterEditMode();
+            StartPanel();
             Osc::Get(0)->Connect({"127.0.0.1", peer.Port(), NetHelpers::FreePort(), false});
             ASSERT_EQ(Osc::Get(0)->GetErrorState().flags, 0);
             Frame(now + 1.0);
@@ -45,13 +39,7 @@ namespace
         {
             Osc::Get(0)->Connect({});
             Osc::Get(0)->DispatchPackets();
-            EditorProjectTest::TearDown();
-            PanelManager::SetPanelKind(Slot::WidgetProperties, {});
-        }
-
-        WidgetProperties& Panel()
-        {
-            return *dynamic_cast<WidgetProperties*>(EditorProjectTest::Manager().GetPanel(Slot::WidgetProperties));
+            PropertyPanelTest::TearDown();
         }
 
         // (address, value) of the datagrams that arrive, up to `expected`.

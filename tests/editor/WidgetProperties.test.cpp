@@ -3,7 +3,7 @@
 // selections, an edit written into every selected widget as one undo step,
 // and rebuilds on page switches that keep each controller on its own page.
 
-#include "tests/editor/EditorSupport.h"
+#include "tests/editor/PropertyPanelSupport.h"
 #include "tests/editor/PanelSupport.h"
 
 #include "controls/Button.h"
@@ -28,36 +28,10 @@
 namespace
 {
     using namespace Vantel;
-    using Slot = PanelManager::Slot;
 
-    class PropertiesTest : public EditorTest::EditorProjectTest
+    class PropertiesTest : public EditorTest::PropertyPanelTest
     {
     protected:
-        void SetUp() override
-        {
-            EditorTest::StartResources();
-            for (int i = 0; i < PanelManager::SlotCount; ++i)
-                PanelManager::SetPanelKind(Slot(i), {});
-            InstallWidgetProperties();
-            EditorProjectTest::SetUp();
-            Root().EnterEditMode();
-            Pages().CreateTransitions(TypeId::SimpleTransition); // page switches end at once
-            Frame(now + 1.0);
-        }
-
-        void TearDown() override
-        {
-            EditorProjectTest::TearDown();
-            PanelManager::SetPanelKind(Slot::WidgetProperties, {});
-        }
-
-        WorkSpaceManager& Pages() { return *ProjectTest::Manager(); }
-        WorkSpace& Page() { return *Pages().GetActiveWorkSpace(); }
-        WidgetProperties& Panel()
-        {
-            return *dynamic_cast<WidgetProperties*>(EditorProjectTest::Manager().GetPanel(Slot::WidgetProperties));
-        }
-
         template <typename T>
         Shared<T> Place(float opacity, WorkSpace* page = nullptr)
         {

@@ -95,6 +95,10 @@ namespace Vantel
 
     void ProjectScene::SelectAll()
     {
+        // While the on-screen keyboard edits a text, selecting widgets would
+        // rebuild the property panel and end the edit.
+        if (IsKeyboardVisible())
+            return;
         if (auto ws = Active())
             ws->SelectAll();
     }

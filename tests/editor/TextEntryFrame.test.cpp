@@ -75,8 +75,15 @@ TEST_F(TextEntryFrame, TapTypePasteAndReturnThroughTheFrame)
     Key('V', Modifier::Command);
     EXPECT_EQ(field->GetText(), "/xyzw") << "the paste command pastes into the keyboard, once";
     EXPECT_EQ(page->GetChildCount(), widgets) << "nothing was pasted onto the page";
-    // With widgets selected in edit mode, the editing keys go to the text.
+    // Select All, from the key or the Edit menu, leaves the widgets and the edit alone.
+    Key('A', Modifier::Command);
     scene.SelectAll();
+    EXPECT_TRUE(page->GetSelection().empty());
+    EXPECT_TRUE(field->IsEditing());
+    EXPECT_EQ(field->GetText(), "/xyzw");
+    // With widgets selected in edit mode, the editing keys go to the text.
+    page->SelectAll();
+    ASSERT_FALSE(page->GetSelection().empty());
     Key(Key::Backspace);
     Key(Key::Left);
     EXPECT_EQ(field->GetText(), "/xyz");

@@ -15,7 +15,7 @@
 // and of the drawing calls alone. VANTEL_BENCH_PNG=path writes the frame
 // measured as a picture.
 
-#include "tests/gpu/BenchDeviceSupport.h"
+#include "tests/editor/BenchScreenSupport.h"
 #include "tests/gpu/PngSupport.h"
 #include "core/FrameClock.h"
 #include "core/Palette.h"
@@ -53,36 +53,18 @@ namespace
     constexpr int Width = 1920, Height = 1080;
     constexpr int ControlCount = 40;
 
-    struct Overlay
+    struct Overlay : bench::Screen<Width, Height>
     {
-        std::filesystem::path cache;
-        std::shared_ptr<gpu::Device> device;
-        std::unique_ptr<gpu::OffscreenView> view;
         Shared<Project> project;
         Shared<Panel> panel;
         std::unique_ptr<ProgramInstance> box;
-        glm::mat4 viewProj{1.0f};
         double now = 10.0;
         int draws = 0;
-        std::string error;
 
-        Overlay()
+        Overlay() : Screen("editor")
         {
-            cache = std::filesystem::temp_directory_path() / ("vantel-bench-editor-" + std::to_string(getpid()));
-            std::filesystem::create_directories(cache);
-            FontAtlasOptions fonts;
-            fonts.userDataFolder = cache.string() + "/";
-            FontAtlasCache::Instance().SetOptions(fonts);
-
-            device = bench::CreateBenchDevice(VANTEL_DATA_DIR "/shaders", error);
             if (!device)
                 return;
-            SetGpuDevice(device);
-            Resources::Init(VANTEL_DATA_DIR);
-            GetRenderContext().SetCommandQueue(device->newCommandQueue());
-            view = std::make_unique<gpu::OffscreenView>(device, Width, Height);
-            SetScreenMetrics({[] { return glm::vec2(Width, Height); }, [] { return 1.0f; }});
-            GetProjection(viewProj, false);
             box = std::make_unique<ProgramInstance>("Button", BlendMode::Alpha(), Resource<GLProgram>("button"));
 
             UserConfig::Instance()->loading = false;
@@ -112,12 +94,6 @@ namespace
             device->trace().clear();
             if (const char* png = std::getenv("VANTEL_BENCH_PNG"))
                 SaveImagePng(gpu::ReadPixels(*device, *view->texture()), png);
-        }
-
-        ~Overlay()
-        {
-            std::error_code e;
-            std::filesystem::remove_all(cache, e);
         }
 
         // 20 rows of two controls in a property-panel-like column.

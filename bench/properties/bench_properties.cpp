@@ -15,7 +15,7 @@
 //
 // VANTEL_BENCH_DEVICE=null draws on the null device.
 
-#include "tests/gpu/BenchDeviceSupport.h"
+#include "tests/editor/BenchScreenSupport.h"
 #include "controls/Button.h"
 #include "controls/Dial.h"
 #include "controls/Label.h"
@@ -74,32 +74,15 @@ namespace
         }
     }
 
-    struct Bench
+    struct Bench : bench::Screen<Width, Height>
     {
-        std::filesystem::path cache;
-        std::shared_ptr<gpu::Device> device;
-        std::unique_ptr<gpu::OffscreenView> view;
         Shared<Project> project;
-        glm::mat4 viewProj{1.0f};
         double now = 10.0;
-        std::string error;
 
-        Bench()
+        Bench() : Screen("properties")
         {
-            cache = std::filesystem::temp_directory_path() / ("vantel-bench-properties-" + std::to_string(getpid()));
-            std::filesystem::create_directories(cache);
-            FontAtlasOptions fonts;
-            fonts.userDataFolder = cache.string() + "/";
-            FontAtlasCache::Instance().SetOptions(fonts);
-            device = bench::CreateBenchDevice(VANTEL_DATA_DIR "/shaders", error);
             if (!device)
                 return;
-            SetGpuDevice(device);
-            Resources::Init(VANTEL_DATA_DIR);
-            GetRenderContext().SetCommandQueue(device->newCommandQueue());
-            view = std::make_unique<gpu::OffscreenView>(device, Width, Height);
-            SetScreenMetrics({[] { return glm::vec2(Width, Height); }, [] { return 1.0f; }});
-            GetProjection(viewProj, false);
 
             UserConfig::Instance()->loading = false;
             RegisterClasses();
@@ -114,12 +97,6 @@ namespace
             project = Shared<Project>(Project::GetCurrent());
             project->GetRoot()->EnterEditMode();
             GetEditorPanelManager()->SetVisible(true);
-        }
-
-        ~Bench()
-        {
-            std::error_code e;
-            std::filesystem::remove_all(cache, e);
         }
 
         WorkSpace& Page() { return *project->GetRoot()->GetWorkSpaceManager()->GetActiveWorkSpace(); }

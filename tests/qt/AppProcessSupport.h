@@ -5,6 +5,8 @@
 // screenshots of its GL surface, and xdotool input.
 
 #include "core/UserConfig.h"
+#include "editor/ClassTable.h"
+#include "render/Projection.h"
 #include "kit/Json.h"
 #include "platform/os/Platform.h"
 #include "tests/messaging/NetSupport.h"
@@ -32,6 +34,21 @@ namespace GuiTest
     using namespace Vantel;
 
     using NetHelpers::FreePort;
+
+    // Set-up for making project files in the test process: the classes
+    // registered, no endpoint connected, a 1280 x 720 screen.
+    inline void PrepareProjectMaking()
+    {
+        RegisterClasses();
+        UserConfig* config = UserConfig::Instance();
+        for (int i = 0; i < UserConfig::EndpointCount; ++i)
+        {
+            config->network_address[i] = "";
+            config->network_port[i] = 0;
+            config->network_listen_port[i] = 0;
+        }
+        SetScreenMetrics({[] { return glm::vec2(1280.0f, 720.0f); }, [] { return 1.0f; }});
+    }
 
     // The settings of one instance: endpoint A sends to the given port on
     // loopback and listens on another (unconnected without ports, so no error

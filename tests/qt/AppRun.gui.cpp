@@ -59,16 +59,8 @@ namespace
     // classes: one with a button, one empty, one with a lit button.
     void WriteProjects(const fs::path& withButton, const fs::path& empty, const fs::path& litButton)
     {
-        RegisterClasses();
-        UserConfig* config = UserConfig::Instance();
-        for (int i = 0; i < UserConfig::EndpointCount; ++i)
-        {
-            config->network_address[i] = "";
-            config->network_port[i] = 0;
-            config->network_listen_port[i] = 0;
-        }
-        config->confirm_quit = false;
-        SetScreenMetrics({[] { return glm::vec2(1280.0f, 720.0f); }, [] { return 1.0f; }});
+        GuiTest::PrepareProjectMaking();
+        UserConfig::Instance()->confirm_quit = false;
 
         ASSERT_TRUE(NewProject());
         ASSERT_TRUE(SaveProjectFile(empty.string()));

@@ -44,15 +44,7 @@ namespace
             Xli::File::WriteAllBytes(picture_.string(), Xli::Png::Encode(blue));
 
             project_ = root_ / "image.plt";
-            RegisterClasses();
-            UserConfig* config = UserConfig::Instance();
-            for (int i = 0; i < UserConfig::EndpointCount; ++i)
-            {
-                config->network_address[i] = "";
-                config->network_port[i] = 0;
-                config->network_listen_port[i] = 0;
-            }
-            SetScreenMetrics({[] { return glm::vec2(1280.0f, 720.0f); }, [] { return 1.0f; }});
+            GuiTest::PrepareProjectMaking();
             ASSERT_TRUE(NewProject());
             WorkSpace* page = Project::GetCurrent()->GetRoot()->GetWorkSpaceManager()->GetPage(0);
             auto image = New<Editable::Image>();

@@ -40,15 +40,7 @@ namespace
             if (IsSkipped() || HasFatalFailure())
                 return;
             project_ = root_ / "colours.plt";
-            RegisterClasses();
-            UserConfig* config = UserConfig::Instance();
-            for (int i = 0; i < UserConfig::EndpointCount; ++i)
-            {
-                config->network_address[i] = "";
-                config->network_port[i] = 0;
-                config->network_listen_port[i] = 0;
-            }
-            SetScreenMetrics({[] { return glm::vec2(1280.0f, 720.0f); }, [] { return 1.0f; }});
+            GuiTest::PrepareProjectMaking();
             ASSERT_TRUE(NewProject());
             ASSERT_TRUE(SaveProjectFile(project_.string()));
             CloseProject();

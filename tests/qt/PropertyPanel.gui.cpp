@@ -84,16 +84,8 @@ namespace
             if (IsSkipped() || HasFatalFailure())
                 return;
             EditorTest::StartResources();
-            RegisterClasses();
-            UserConfig* config = UserConfig::Instance();
-            for (int i = 0; i < UserConfig::EndpointCount; ++i)
-            {
-                config->network_address[i] = "";
-                config->network_port[i] = 0;
-                config->network_listen_port[i] = 0;
-            }
-            config->unsaved = false;
-            SetScreenMetrics({[] { return glm::vec2(1280.0f, 720.0f); }, [] { return 1.0f; }});
+            GuiTest::PrepareProjectMaking();
+            UserConfig::Instance()->unsaved = false;
             ASSERT_TRUE(NewProject());
             emptyProject_ = root_ / "empty.plt";
             ASSERT_TRUE(SaveProjectFile(emptyProject_.string()));

@@ -4,6 +4,14 @@
 
 namespace Vantel
 {
+    FramePacer::~FramePacer()
+    {
+        // Bounded as the GPU layer's own waits are: a frame begun but never
+        // committed never completes.
+        std::unique_lock lock(mutex_);
+        released_.wait_for(lock, std::chrono::seconds(10), [this] { return inFlight_ == 0; });
+    }
+
     void FramePacer::BeginFrame()
     {
         std::unique_lock lock(mutex_);
@@ -18,8 +26,9 @@ namespace Vantel
             std::lock_guard lock(mutex_);
             if (inFlight_ > 0)
                 --inFlight_;
+            // Under the lock: the pacer may go as soon as the last frame is out.
+            released_.notify_all();
         }
-        released_.notify_one();
     }
 
     int FramePacer::FramesInFlight() const

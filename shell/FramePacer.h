@@ -20,6 +20,13 @@ namespace Vantel
         static constexpr int MaxFramesInFlight = 3;
         static constexpr double MaxFramesPerSecond = 60.0;
 
+        FramePacer() = default;
+        FramePacer(const FramePacer&) = delete;
+        FramePacer& operator=(const FramePacer&) = delete;
+        // Waits for the frames still in flight: their completion comes to
+        // this pacer, from another thread, after the commit has returned.
+        ~FramePacer();
+
         // Waits until fewer than MaxFramesInFlight frames are in flight, then
         // counts one more. Completion may come from any thread.
         void BeginFrame();

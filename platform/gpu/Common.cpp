@@ -395,11 +395,32 @@ namespace gpu::detail
             d->present();
         }
         drawables_.clear();
+        status_ = CommandBufferStatus::Scheduled;
+        scheduleCompletion();
+    }
+
+    void BasicCommandBuffer::complete()
+    {
+        // Handlers could be added only before the commit: the list is this
+        // thread's alone now.
+        auto handlers = std::move(handlers_);
         status_ = CommandBufferStatus::Completed;
         trace_.record("completed", label_);
-        auto handlers = std::move(handlers_);
         for (auto& h : handlers)
             h();
+        {
+            std::lock_guard lock(doneMutex_);
+            done_ = true;
+        }
+        doneChanged_.notify_all();
+    }
+
+    void BasicCommandBuffer::waitUntilCompleted()
+    {
+        if (status_ < CommandBufferStatus::Committed)
+            return;
+        std::unique_lock lock(doneMutex_);
+        doneChanged_.wait(lock, [this] { return done_; });
     }
 
     bool ValidTextureDescriptor(const TextureDescriptor& d, const Limits& limits)

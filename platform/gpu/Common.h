@@ -10,6 +10,8 @@
 #include "platform/gpu/Trace.h"
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
@@ -207,6 +209,7 @@ namespace gpu::detail
         bool ended_ = false;
     };
 
+    // Commits on the owner thread; completion may be reported on another.
     class BasicCommandBuffer : public CommandBuffer
     {
     public:
@@ -216,19 +219,27 @@ namespace gpu::detail
         void addCompletedHandler(std::function<void()> handler) override;
         void presentDrawable(std::shared_ptr<Drawable> drawable) override;
         void commit() override;
-        void waitUntilCompleted() override {}
-        CommandBufferStatus status() const override { return status_; }
+        void waitUntilCompleted() override;
+        CommandBufferStatus status() const override { return status_.load(); }
 
     protected:
-        // Waits until the GPU has done every command issued so far.
+        // Sends every command encoded so far on its way to the GPU.
         virtual void finishWork() {}
+        // Once the drawables are presented: arranges for complete() to run
+        // when the GPU has done the work. The default waits for nothing.
+        virtual void scheduleCompletion() { complete(); }
+        // Marks the buffer completed and runs its handlers; on any thread, once.
+        void complete();
         Trace& trace_;
 
     private:
         std::string label_;
         std::vector<std::function<void()>> handlers_;
         std::vector<std::shared_ptr<Drawable>> drawables_;
-        CommandBufferStatus status_ = CommandBufferStatus::NotEnqueued;
+        std::atomic<CommandBufferStatus> status_{CommandBufferStatus::NotEnqueued};
+        std::mutex doneMutex_;
+        std::condition_variable doneChanged_;
+        bool done_ = false; // completed and every handler run
     };
 
     // Sizes that a device refuses: 0, beyond the limits, a layer count below 1.

@@ -365,6 +365,7 @@ namespace gpu::gl
         uniformRing_ = std::make_unique<Ring>(GL_UNIFORM_BUFFER, ringBytes, bufferStorage);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        fenceWaiter_ = FenceWaiter::ForCurrentContext();
     }
 
     std::shared_ptr<Library> Core::library()
@@ -659,8 +660,19 @@ namespace gpu::gl
         deletions_.push_back(std::move(deletion));
     }
 
+    void Core::finishInFlight()
+    {
+        if (fenceWaiter_)
+        {
+            fenceWaiter_->waitIdle();
+            fenceWaiter_->releaseFinished();
+        }
+    }
+
     void Core::drainDeletions()
     {
+        if (fenceWaiter_)
+            fenceWaiter_->releaseFinished();
         std::vector<std::function<void()>> work;
         {
             std::lock_guard lock(deletionMutex_);

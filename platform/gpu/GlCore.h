@@ -8,6 +8,7 @@
 
 #include "platform/gpu/Common.h"
 #include "platform/gpu/Factory.h"
+#include "platform/gpu/GlFenceWaiter.h"
 
 #include <algorithm>
 #include <array>
@@ -151,9 +152,16 @@ namespace gpu::gl
         Ring& vertexRing() { return *vertexRing_; }
         Ring& uniformRing() { return *uniformRing_; }
 
-        // GL names freed away from the owner thread are deleted on its next commit.
+        // GL names freed away from the owner thread are deleted on its next
+        // commit, with the command buffers the GPU has finished since.
         void deleteLater(std::function<void()> deletion);
         void drainDeletions();
+        // Reports the completion of committed work on a thread of its own;
+        // null when the context cannot (commits then wait for the GPU).
+        FenceWaiter* fenceWaiter() const { return fenceWaiter_.get(); }
+        // Waits until the GPU has finished every committed buffer and lets
+        // them go; on the owner thread.
+        void finishInFlight();
 
         // Counts the changes of bindings made outside the render encoders (GL
         // objects made or deleted, programs linked, framebuffers made, frames
@@ -180,6 +188,7 @@ namespace gpu::gl
         std::map<std::vector<std::pair<GLuint, int>>, GLuint> framebuffers_;
         GLuint dummy2D_ = 0, dummyArray_ = 0;
         std::unique_ptr<Ring> vertexRing_, uniformRing_;
+        std::unique_ptr<FenceWaiter> fenceWaiter_;
         std::mutex deletionMutex_;
         std::vector<std::function<void()>> deletions_;
         uint64_t bindingEpoch_ = 0;

@@ -12,7 +12,7 @@ namespace gpu::gl
     {
         bool Compile(Core& core, Function& f, std::string* log);
 
-        class GlCommandBuffer : public detail::BasicCommandBuffer
+        class GlCommandBuffer : public detail::BasicCommandBuffer, public std::enable_shared_from_this<GlCommandBuffer>
         {
         public:
             explicit GlCommandBuffer(std::shared_ptr<Core> core)
@@ -32,17 +32,28 @@ namespace gpu::gl
             }
 
         protected:
-            // Completion is reported on the committing thread once the GPU has
-            // passed a fence behind this buffer's work: it never waits for
-            // anything but the GPU.
+            // With a fence waiter the work is only sent: completion is
+            // reported on the waiter's thread once the GPU has passed a fence
+            // behind it. Without one, commit waits here for the GPU.
             void finishWork() override
             {
-                if (!core_->makeCurrent())
+                current_ = core_->makeCurrent();
+                if (!current_)
                     return;
                 core_->drainDeletions();
+                if (core_->fenceWaiter())
+                    return;
                 GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
                 glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(10'000'000'000ull));
                 glDeleteSync(fence);
+            }
+
+            // Never waits for the owner thread: the waiter runs the handlers.
+            void scheduleCompletion() override
+            {
+                FenceWaiter* waiter = current_ ? core_->fenceWaiter() : nullptr;
+                if (!waiter || !waiter->notifyWhenPassed([this] { complete(); }, shared_from_this()))
+                    complete();
             }
 
         private:
@@ -64,6 +75,7 @@ namespace gpu::gl
             }
 
             std::shared_ptr<Core> core_;
+            bool current_ = false;
         };
 
         class GlQueue : public CommandQueue
@@ -84,7 +96,9 @@ namespace gpu::gl
             {}
             ~GlDevice() override
             {
-                // The core goes before the context it needs.
+                // Buffers still on the GPU keep the core: they finish first,
+                // so that it goes here, before the context it needs.
+                core_->finishInFlight();
                 core_.reset();
             }
 

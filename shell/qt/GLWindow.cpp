@@ -22,10 +22,22 @@ namespace Vantel
             format.setSwapInterval(1);
             return format;
         }
+
+        // EGL contexts on X11 unless the user chose otherwise: with them the
+        // GPU layer learns of finished frames from fence syncs on a thread of
+        // its own, so a frame's commit need not wait for the GPU. Qt picks
+        // its X11 GL integration when the first GL window is made, and falls
+        // back to GLX where EGL cannot be had.
+        void PreferEglOnX11()
+        {
+            if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+                qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+        }
     }
 
     GLWindow::GLWindow()
     {
+        PreferEglOnX11();
         setSurfaceType(QSurface::OpenGLSurface);
         setFormat(CoreFormat());
         releaseTimer_.setSingleShot(true);

@@ -9,8 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -48,7 +53,11 @@ namespace
             library = device->newDefaultLibrary();
         }
 
-        void TearDown() override { EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front(); }
+        void TearDown() override
+        {
+            if (device)
+                EXPECT_TRUE(device->trace().errors().empty()) << device->trace().errors().front();
+        }
 
         std::shared_ptr<Texture> Target(int w, int h, int usage = TextureUsageShaderRead | TextureUsageRenderTarget)
         {
@@ -102,6 +111,19 @@ namespace
             enc.drawPrimitives(PrimitiveType::Triangle, 0, 6);
         }
 
+        // Full-screen blended quads at 1920 x 1080: work that keeps the
+        // software rasteriser busy for a while after the commit has returned.
+        void EncodeHeavyFrame(CommandBuffer& cb, const std::shared_ptr<Texture>& target,
+                              const std::shared_ptr<RenderPipelineState>& p)
+        {
+            RenderPassDescriptor pass;
+            pass.colorAttachment(0) = {target, 0, LoadAction::Load, StoreAction::Store, {0, 0, 0, 1}};
+            auto enc = cb.renderCommandEncoder(pass);
+            for (int k = 0; k < 40; ++k)
+                DrawRect(*enc, p, 1920, 1080, {0, 0, 1920, 1080}, {1, 1, 1, 0.02f});
+            enc->endEncoding();
+        }
+
         std::shared_ptr<Device> device;
         std::shared_ptr<CommandQueue> queue;
         std::shared_ptr<Library> library;
@@ -122,6 +144,7 @@ namespace
         DrawRect(*enc, p, 100, 100, {0, 15, 100, 10}, {0, 1, 0, 1});
         enc->endEncoding();
         cb->commit();
+        cb->waitUntilCompleted();
         EXPECT_EQ(cb->status(), CommandBufferStatus::Completed);
 
         Image image = ReadPixels(*device, *target);
@@ -281,12 +304,13 @@ namespace
         d.height = 2;
         auto t = device->newTexture(d);
         auto cb = queue->commandBuffer();
-        bool completed = false;
+        std::atomic<bool> completed{false};
         cb->addCompletedHandler([&] { completed = true; });
         auto blit = cb->blitCommandEncoder();
         blit->copyFromBuffer(buffer, 0, 16, 32, {4, 2, 1}, t, 0, 0, {0, 0, 0});
         blit->endEncoding();
         cb->commit();
+        cb->waitUntilCompleted();
         EXPECT_TRUE(completed);
         Image image = ReadPixels(*device, *t);
         ExpectPixel(image, 0, 0, {200, 0, 0, 255}, 0);
@@ -361,6 +385,63 @@ namespace
         // A pass without attachments gives no encoder.
         EXPECT_FALSE(queue->commandBuffer()->renderCommandEncoder(RenderPassDescriptor{}));
         device->trace().clear();
+    }
+
+    // A commit sends the work and returns; each buffer's handlers run on
+    // another thread once the GPU is done with it, in the order of the
+    // commits, and waitUntilCompleted returns after them.
+    TEST_F(GpuLayer, CommitsReturnBeforeTheGpuIsDoneAndCompleteInOrderElsewhere)
+    {
+        auto target = Target(1920, 1080);
+        auto p = Pipeline("rectvert", "rectfrag", 1, true);
+        std::mutex mutex;
+        std::vector<int> order;
+        std::set<std::thread::id> threads;
+        std::vector<std::shared_ptr<CommandBuffer>> buffers;
+        int doneOnReturn = 0;
+        for (int i = 0; i < 6; ++i)
+        {
+            auto cb = queue->commandBuffer();
+            cb->addCompletedHandler([&, i] {
+                std::lock_guard lock(mutex);
+                order.push_back(i);
+                threads.insert(std::this_thread::get_id());
+            });
+            EncodeHeavyFrame(*cb, target, p);
+            cb->commit();
+            doneOnReturn += cb->status() == CommandBufferStatus::Completed;
+            buffers.push_back(cb);
+        }
+        EXPECT_LT(doneOnReturn, 6) << "every commit waited for the GPU";
+        buffers.back()->waitUntilCompleted();
+        for (const auto& cb : buffers)
+            EXPECT_EQ(cb->status(), CommandBufferStatus::Completed);
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
+    }
+
+    // Letting go of a device whose work is still on the GPU finishes that
+    // work and runs its handlers before the device is gone.
+    TEST_F(GpuLayer, ADeviceLetGoWithWorkInFlightCompletesItFirst)
+    {
+        std::atomic<int> completed{0};
+        {
+            auto target = Target(1920, 1080);
+            auto p = Pipeline("rectvert", "rectfrag", 1, true);
+            for (int i = 0; i < 3; ++i)
+            {
+                auto cb = queue->commandBuffer();
+                cb->addCompletedHandler([&] { ++completed; });
+                EncodeHeavyFrame(*cb, target, p);
+                cb->commit();
+            }
+        }
+        EXPECT_TRUE(device->trace().errors().empty());
+        queue.reset();
+        library.reset();
+        device.reset();
+        EXPECT_EQ(completed, 3);
     }
 
     TEST_F(GpuLayer, ObjectsMadeBeforeTheContextExistsAreFilledOnFirstUse)

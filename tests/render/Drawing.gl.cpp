@@ -233,8 +233,8 @@ namespace
         buffer.Unmap();
         frame.CopyFromBuffer(context, 80, 4, 2, buffer);
         buffer.CommitWithFence(context);
-        EXPECT_FALSE(buffer.IsInFlight()); // completion already reported
-        buffer.Map();
+        buffer.Map(); // waits for the copy to complete
+        EXPECT_FALSE(buffer.IsInFlight());
 
         ProgramInstance image("NDI", BlendMode::Alpha(), Resource<GLProgram>("image"));
         BeginScreen();

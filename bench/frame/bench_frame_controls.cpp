@@ -6,7 +6,9 @@
 // bench_frame_controls_gl: wall time on the headless llvmpipe device, each
 // frame until the GPU is done with it (its fence), beside the peer from the
 // same run: 1,000 plain GL quads over EGL, one draw each and one instanced
-// draw (tests/gpu/PlainGlSupport.h).
+// draw (tests/gpu/PlainGlSupport.h). And the frame rate as the application
+// draws: up to three frames in flight through the frame pacer, so a frame is
+// built while the GPU still draws the ones before; the peer the same way.
 
 #include "controls/Button.h"
 #include "controls/Dial.h"
@@ -25,6 +27,7 @@
 #include "render/GpuDevice.h"
 #include "render/Projection.h"
 #include "render/RenderContext.h"
+#include "shell/FramePacer.h"
 #include "widgets/RootWidget.h"
 #include "widgets/WorkSpace.h"
 #include "widgets/WorkSpaceManager.h"
@@ -144,7 +147,23 @@ namespace
             }
         }
 
+        // Waits for the frame's fence.
         void Frame()
+        {
+            if (auto buffer = Draw())
+                buffer->waitUntilCompleted();
+        }
+
+        // As the front end paces frames: at most three in flight.
+        void PacedFrame(FramePacer& pacer)
+        {
+            pacer.BeginFrame();
+            GetRenderContext().GetRenderCommandBuffer()->addCompletedHandler([&pacer] { pacer.FrameCompleted(); });
+            Draw();
+        }
+
+        // Updates and draws a frame, commits it and returns its buffer.
+        std::shared_ptr<gpu::CommandBuffer> Draw()
         {
             now += 1.0 / 60.0;
             FrameClock::Set(now);
@@ -160,8 +179,7 @@ namespace
             std::shared_ptr<gpu::CommandBuffer> buffer = context.GetRenderCommandBuffer();
             context.CommitBlitCommands();
             context.CommitRenderCommands();
-            if (buffer)
-                buffer->waitUntilCompleted();
+            return buffer;
         }
     };
 
@@ -185,6 +203,21 @@ namespace
     }
     BENCHMARK(BM_FrameOf1000Controls)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
+    void BM_FrameOf1000ControlsThreeInFlight(benchmark::State& state)
+    {
+        Scene& scene = TheScene();
+        scene.Frame();
+        bench::ProcessCpu cpu;
+        {
+            FramePacer pacer;
+            for (auto _ : state)
+                scene.PacedFrame(pacer);
+            state.counters["most_in_flight"] = pacer.MostFramesInFlight();
+        }
+        cpu.Report(state);
+    }
+    BENCHMARK(BM_FrameOf1000ControlsThreeInFlight)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
 #if VANTEL_BENCH_HEADLESS
     std::vector<bench::Quad> PeerQuads()
     {
@@ -206,6 +239,18 @@ namespace
         cpu.Report(state);
     }
     BENCHMARK(BM_PlainGl_1000QuadsDrawEach)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+    void BM_PlainGl_1000QuadsDrawEachThreeInFlight(benchmark::State& state)
+    {
+        TheScene();
+        bench::PlainGlQuads peer(Scene::Width, Scene::Height);
+        const auto quads = PeerQuads();
+        bench::ProcessCpu cpu;
+        for (auto _ : state)
+            peer.DrawEachInFlight(quads, FramePacer::MaxFramesInFlight);
+        cpu.Report(state);
+    }
+    BENCHMARK(BM_PlainGl_1000QuadsDrawEachThreeInFlight)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
     void BM_PlainGl_1000QuadsInstanced(benchmark::State& state)
     {

@@ -10,6 +10,7 @@
 #include <EGL/eglext.h>
 #include <GL/glcorearb.h>
 
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,10 +35,14 @@ namespace bench
         // Clears, draws, then waits for the GPU (glFinish).
         void DrawEach(const std::vector<Quad>& quads);
         void DrawInstanced(const std::vector<Quad>& quads);
+        // DrawEach without the wait: a fence behind each frame, and a frame
+        // starts only once fewer than maxInFlight are on the GPU.
+        void DrawEachInFlight(const std::vector<Quad>& quads, int maxInFlight);
 
     private:
         struct State;
         std::unique_ptr<State> state_;
+        std::deque<GLsync> inFlight_;
     };
 
     namespace plain_gl
@@ -204,6 +209,9 @@ void main() { fragColor = vColor; }
     {
         State& s = *state_;
         s.MakeCurrent();
+        glFinish();
+        for (GLsync fence : inFlight_)
+            glDeleteSync(fence);
         glDeleteProgram(s.each);
         glDeleteProgram(s.instanced);
         GLuint buffers[] = {s.quad, s.instances};
@@ -229,6 +237,28 @@ void main() { fragColor = vColor; }
             glDrawArrays(GL_TRIANGLES, 0, 6);
         }
         glFinish();
+    }
+
+    inline void PlainGlQuads::DrawEachInFlight(const std::vector<Quad>& quads, int maxInFlight)
+    {
+        while (int(inFlight_.size()) >= maxInFlight)
+        {
+            glClientWaitSync(inFlight_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(10'000'000'000ull));
+            glDeleteSync(inFlight_.front());
+            inFlight_.pop_front();
+        }
+        State& s = *state_;
+        s.Begin();
+        glUseProgram(s.each);
+        glBindVertexArray(s.eachVao);
+        for (const Quad& q : quads)
+        {
+            glUniform4f(s.eachRect, q.x, q.y, q.w, q.h);
+            glUniform4f(s.eachColor, q.r, q.g, q.b, q.a);
+            glDrawArrays(GL_TRIANGLES, 0, 6);
+        }
+        inFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        glFlush();
     }
 
     inline void PlainGlQuads::DrawInstanced(const std::vector<Quad>& quads)

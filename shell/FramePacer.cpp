@@ -4,43 +4,42 @@
 
 namespace Vantel
 {
-    FramePacer::~FramePacer()
-    {
-        // Bounded as the GPU layer's own waits are: a frame begun but never
-        // committed never completes.
-        std::unique_lock lock(mutex_);
-        released_.wait_for(lock, std::chrono::seconds(10), [this] { return inFlight_ == 0; });
-    }
-
     void FramePacer::BeginFrame()
     {
-        std::unique_lock lock(mutex_);
-        released_.wait(lock, [this] { return inFlight_ < MaxFramesInFlight; });
-        ++inFlight_;
-        most_ = std::max(most_, inFlight_);
+        Flight& f = *flight_;
+        std::unique_lock lock(f.mutex);
+        f.released.wait(lock, [&f] { return f.inFlight < MaxFramesInFlight; });
+        ++f.inFlight;
+        f.most = std::max(f.most, f.inFlight);
     }
 
-    void FramePacer::FrameCompleted()
+    void FramePacer::FrameCompleted() { flight_->Completed(); }
+
+    std::function<void()> FramePacer::CompletionHandler() const
+    {
+        return [flight = flight_] { flight->Completed(); };
+    }
+
+    void FramePacer::Flight::Completed()
     {
         {
-            std::lock_guard lock(mutex_);
-            if (inFlight_ > 0)
-                --inFlight_;
-            // Under the lock: the pacer may go as soon as the last frame is out.
-            released_.notify_all();
+            std::lock_guard lock(mutex);
+            if (inFlight > 0)
+                --inFlight;
         }
+        released.notify_one();
     }
 
     int FramePacer::FramesInFlight() const
     {
-        std::lock_guard lock(mutex_);
-        return inFlight_;
+        std::lock_guard lock(flight_->mutex);
+        return flight_->inFlight;
     }
 
     int FramePacer::MostFramesInFlight() const
     {
-        std::lock_guard lock(mutex_);
-        return most_;
+        std::lock_guard lock(flight_->mutex);
+        return flight_->most;
     }
 
     void FramePacer::MarkFrameStart(Clock::time_point now)

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 
 namespace Vantel
@@ -20,18 +22,15 @@ namespace Vantel
         static constexpr int MaxFramesInFlight = 3;
         static constexpr double MaxFramesPerSecond = 60.0;
 
-        FramePacer() = default;
-        FramePacer(const FramePacer&) = delete;
-        FramePacer& operator=(const FramePacer&) = delete;
-        // Waits for the frames still in flight: their completion comes to
-        // this pacer, from another thread, after the commit has returned.
-        ~FramePacer();
-
         // Waits until fewer than MaxFramesInFlight frames are in flight, then
         // counts one more. Completion may come from any thread.
         void BeginFrame();
         // The completion of one frame's GPU work.
         void FrameCompleted();
+        // A completion handler for a frame's command buffer: it reports the
+        // frame's completion, and may run after the pacer is gone (the GPU
+        // finishes frames on a thread of its own).
+        std::function<void()> CompletionHandler() const;
         int FramesInFlight() const;
         // The most frames ever in flight at once.
         int MostFramesInFlight() const;
@@ -44,10 +43,18 @@ namespace Vantel
         Clock::duration DelayBeforeNextFrame(Clock::time_point now) const;
 
     private:
+        // Shared with the handlers of frames still in flight.
+        struct Flight
+        {
+            std::mutex mutex;
+            std::condition_variable released;
+            int inFlight = 0;
+            int most = 0;
+            void Completed();
+        };
+        std::shared_ptr<Flight> flight_ = std::make_shared<Flight>();
+
         mutable std::mutex mutex_;
-        std::condition_variable released_;
-        int inFlight_ = 0;
-        int most_ = 0;
         bool started_ = false;
         Clock::time_point lastStart_{};
     };

@@ -11,7 +11,7 @@ namespace Vantel
     {
         pacer.BeginFrame();
         auto buffer = context.GetRenderCommandBuffer();
-        buffer->addCompletedHandler([&pacer] { pacer.FrameCompleted(); });
+        buffer->addCompletedHandler(pacer.CompletionHandler());
         App::DrawFrame(app);
         // The routine may have committed and replaced the buffer: present on
         // the one in use now.

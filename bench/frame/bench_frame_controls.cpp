@@ -158,7 +158,7 @@ namespace
         void PacedFrame(FramePacer& pacer)
         {
             pacer.BeginFrame();
-            GetRenderContext().GetRenderCommandBuffer()->addCompletedHandler([&pacer] { pacer.FrameCompleted(); });
+            GetRenderContext().GetRenderCommandBuffer()->addCompletedHandler(pacer.CompletionHandler());
             Draw();
         }
 

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <thread>
 
 using namespace Vantel;
@@ -54,6 +55,24 @@ namespace
         EXPECT_EQ(pacer.FramesInFlight(), 0);
         pacer.BeginFrame();
         EXPECT_EQ(pacer.FramesInFlight(), 1);
+    }
+
+    // The GPU reports a frame on a thread of its own, possibly after the
+    // front end, and its pacer, are gone.
+    TEST(FramePacer, AFramesCompletionHandlerCountsItAndMayOutliveThePacer)
+    {
+        std::function<void()> late;
+        {
+            FramePacer pacer;
+            pacer.BeginFrame();
+            pacer.BeginFrame();
+            auto handler = pacer.CompletionHandler();
+            std::thread gpu(handler);
+            gpu.join();
+            EXPECT_EQ(pacer.FramesInFlight(), 1);
+            late = pacer.CompletionHandler();
+        }
+        late();
     }
 
     TEST(FramePacer, CapsFrameStartsAtSixtyASecond)

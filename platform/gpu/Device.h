@@ -8,10 +8,13 @@
 // - Absent objects are null shared_ptrs; the drawing code guards its calls
 //   with the nil helpers below, so a call on an absent object does nothing.
 // - A draw without a pipeline, or with one that failed to build, is skipped.
-// - Encoder calls take effect at once; commit() finishes the buffer's work
-//   and runs its completion handlers. Every blit of this program is encoded
-//   before the draws that read its result, so executing in encoding order
-//   gives the same pictures as deferring to commit.
+// - Encoder calls take effect at once; commit() sends the buffer's work to
+//   the GPU and may return before it is done. Completion handlers run once
+//   the GPU has finished it, in the order of the commits, on the committing
+//   thread or on one of the device's own; waitUntilCompleted() waits for
+//   them. Every blit of this program is encoded before the draws that read
+//   its result, so executing in encoding order gives the same pictures as
+//   deferring to commit; reading pixels back waits for the draws before it.
 // - All calls are made on the thread that owns the GPU context, except
 //   Buffer::contents() memory access and completion handlers.
 
@@ -135,7 +138,8 @@ namespace gpu
         // Null for a descriptor without a usable attachment.
         virtual std::shared_ptr<RenderCommandEncoder> renderCommandEncoder(const RenderPassDescriptor& pass) = 0;
         virtual std::shared_ptr<BlitCommandEncoder> blitCommandEncoder() = 0;
-        // Runs once the GPU has finished the buffer's work; never waits for the owner thread.
+        // Runs once the GPU has finished the buffer's work, possibly on another
+        // thread; never waits for the owner thread.
         virtual void addCompletedHandler(std::function<void()> handler) = 0;
         virtual void presentDrawable(std::shared_ptr<Drawable> drawable) = 0;
         virtual void commit() = 0;

@@ -40,6 +40,9 @@ namespace bench
         void DrawEachInFlight(const std::vector<Quad>& quads, int maxInFlight);
 
     private:
+        // Clears and issues one draw a quad.
+        void IssueEach(const std::vector<Quad>& quads);
+
         struct State;
         std::unique_ptr<State> state_;
         std::deque<GLsync> inFlight_;
@@ -224,7 +227,7 @@ void main() { fragColor = vColor; }
         eglDestroyContext(s.display, s.context);
     }
 
-    inline void PlainGlQuads::DrawEach(const std::vector<Quad>& quads)
+    inline void PlainGlQuads::IssueEach(const std::vector<Quad>& quads)
     {
         State& s = *state_;
         s.Begin();
@@ -236,6 +239,11 @@ void main() { fragColor = vColor; }
             glUniform4f(s.eachColor, q.r, q.g, q.b, q.a);
             glDrawArrays(GL_TRIANGLES, 0, 6);
         }
+    }
+
+    inline void PlainGlQuads::DrawEach(const std::vector<Quad>& quads)
+    {
+        IssueEach(quads);
         glFinish();
     }
 
@@ -247,16 +255,7 @@ void main() { fragColor = vColor; }
             glDeleteSync(inFlight_.front());
             inFlight_.pop_front();
         }
-        State& s = *state_;
-        s.Begin();
-        glUseProgram(s.each);
-        glBindVertexArray(s.eachVao);
-        for (const Quad& q : quads)
-        {
-            glUniform4f(s.eachRect, q.x, q.y, q.w, q.h);
-            glUniform4f(s.eachColor, q.r, q.g, q.b, q.a);
-            glDrawArrays(GL_TRIANGLES, 0, 6);
-        }
+        IssueEach(quads);
         inFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
         glFlush();
     }

@@ -3,8 +3,7 @@
 // wait for the GPU, so the next frame is built while the last one is still
 // being drawn, and never more than three frames are in flight.
 
-#include "tests/controls/HeadlessProjectSupport.h"
-#include "tests/render/GlSupport.h"
+#include "tests/shell/GlFramesSupport.h"
 
 #include "core/UserConfig.h"
 
@@ -12,36 +11,7 @@ namespace
 {
     using namespace Vantel;
 
-    class FramesInFlight : public VantelTest::HeadlessProjectTest
-    {
-    protected:
-        static constexpr int W = 1920, H = 1080;
-
-        void SetUp() override
-        {
-            HeadlessProjectTest::SetUp();
-            device = GlTest::StartDevice();
-            GetRenderContext().SetCommandQueue(device->newCommandQueue());
-            target = std::make_unique<gpu::OffscreenView>(device, W, H);
-            renderer = std::make_unique<SceneRenderer>(GetRenderContext(), *target);
-            window->SetViewSize({W, H}, {W, H});
-            app.renderer = renderer.get();
-        }
-
-        void TearDown() override
-        {
-            GlTest::ExpectNoGpuErrors(*device);
-            HeadlessProjectTest::TearDown();
-            renderer.reset();
-            target.reset();
-            SetGpuDevice(nullptr);
-        }
-
-        std::shared_ptr<gpu::Device> device;
-        std::unique_ptr<gpu::OffscreenView> target;
-        std::unique_ptr<SceneRenderer> renderer;
-        FramePacer pacer;
-    };
+    using FramesInFlight = VantelTest::GlFramesAt<1920, 1080>;
 }
 
 TEST_F(FramesInFlight, TheNextFrameIsBuiltWhileTheLastIsDrawnAndNeverMoreThanThree)
@@ -52,15 +22,13 @@ TEST_F(FramesInFlight, TheNextFrameIsBuiltWhileTheLastIsDrawnAndNeverMoreThanThr
     UserConfig::Instance()->glow = true; // the blur passes: the most GPU work a frame has
     for (int i = 0; i < 12; ++i)
     {
-        now += 1.0 / 60.0;
-        SubmitFrame(app, GetRenderContext(), *target, pacer);
+        Submit(1.0 / 60.0);
         EXPECT_LE(pacer.FramesInFlight(), FramePacer::MaxFramesInFlight);
     }
     EXPECT_GE(pacer.MostFramesInFlight(), 2) << "every frame waited for the GPU";
     EXPECT_LE(pacer.MostFramesInFlight(), FramePacer::MaxFramesInFlight);
     // The last frame, read back once the GPU is done with it, shows the page.
-    const gpu::Image image = gpu::ReadPixels(*device, *target->texture());
-    SaveImagePng(image, VANTEL_ARTIFACTS_DIR "/frames_in_flight.png");
+    const gpu::Image image = ReadBack("frames_in_flight.png");
     int lit = 0;
     for (int y = 0; y < H; y += 8)
         for (int x = 0; x < W; x += 8)

@@ -1,18 +1,19 @@
 #pragma once
 // Whole frames of the running application drawn on the headless device by the
-// desktop front end's drawing steps (SubmitFrame) into a W x H view; Frame
-// draws one a second after the last, reads it back and saves it to the
-// artifacts folder.
+// desktop front end's drawing steps (SubmitFrame) into a W x H view.
+// GlFramesTest's Frame draws one a second after the last, reads it back and
+// saves it to the artifacts folder.
 
 #include "tests/controls/HeadlessProjectSupport.h"
 #include "tests/render/GlSupport.h"
 
 namespace VantelTest
 {
-    class GlFramesTest : public HeadlessProjectTest
+    template <int Width, int Height>
+    class GlFramesAt : public HeadlessProjectTest
     {
     protected:
-        static constexpr int W = 480, H = 270;
+        static constexpr int W = Width, H = Height;
 
         void SetUp() override
         {
@@ -40,13 +41,29 @@ namespace VantelTest
             app.frame.splashStart = -100.0;
         }
 
-        gpu::Image Frame(const std::string& artifact)
+        // The front end's steps for one frame, `seconds` after the last.
+        void Submit(double seconds)
         {
-            now += 1.0;
+            now += seconds;
             Vantel::SubmitFrame(app, Vantel::GetRenderContext(), *view, pacer);
+        }
+
+        // The last frame drawn, kept in the artifacts folder.
+        gpu::Image ReadBack(const std::string& artifact)
+        {
             gpu::Image image = gpu::ReadPixels(*device, *view->texture());
             SaveImagePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
             return image;
+        }
+    };
+
+    class GlFramesTest : public GlFramesAt<480, 270>
+    {
+    protected:
+        gpu::Image Frame(const std::string& artifact)
+        {
+            Submit(1.0);
+            return ReadBack(artifact);
         }
     };
 }

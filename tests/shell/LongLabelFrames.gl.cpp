@@ -5,8 +5,7 @@
 // length and the same ends, then a short one over OSC) is drawn from the
 // next frame on.
 
-#include "tests/controls/HeadlessProjectSupport.h"
-#include "tests/render/GlSupport.h"
+#include "tests/shell/GlFramesSupport.h"
 
 #include "controls/Label.h"
 #include "messaging/Osc.h"
@@ -31,31 +30,19 @@ namespace
         return text;
     }
 
-    class LongLabelFrames : public VantelTest::HeadlessProjectTest
+    class LongLabelFrames : public VantelTest::GlFramesAt<480, 270>
     {
     protected:
-        static constexpr int W = 480, H = 270;
-
         void SetUp() override
         {
-            HeadlessProjectTest::SetUp();
-            device = GlTest::StartDevice();
+            GlFramesAt::SetUp();
             device->trace().setEnabled(true);
-            GetRenderContext().SetCommandQueue(device->newCommandQueue());
-            target = std::make_unique<gpu::OffscreenView>(device, W, H);
-            renderer = std::make_unique<SceneRenderer>(GetRenderContext(), *target);
-            window->SetViewSize({W, H}, {W, H});
-            app.renderer = renderer.get();
         }
 
         void TearDown() override
         {
-            GlTest::ExpectNoGpuErrors(*device);
             Osc::Get(0)->Connect({});
-            HeadlessProjectTest::TearDown();
-            renderer.reset();
-            target.reset();
-            SetGpuDevice(nullptr);
+            GlFramesAt::TearDown();
         }
 
         // A project file with one label at (40, 40)-(440, 120) answering /title.
@@ -83,14 +70,12 @@ namespace
 
         Drawn Frame(const std::string& artifact)
         {
-            now += 1.0;
             device->trace().clear();
-            SubmitFrame(app, GetRenderContext(), *target, pacer);
+            Submit(1.0);
             Drawn drawn;
             for (const auto& e : device->trace().events("draw"))
                 drawn.vertices += e.values.at(2);
-            drawn.image = gpu::ReadPixels(*device, *target->texture());
-            SaveImagePng(drawn.image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
+            drawn.image = ReadBack(artifact);
             return drawn;
         }
 
@@ -103,11 +88,6 @@ namespace
                     n += std::abs(int(a.pixel(x, y)[1]) - int(b.pixel(x, y)[1])) > 32;
             return n;
         }
-
-        std::shared_ptr<gpu::Device> device;
-        std::unique_ptr<gpu::OffscreenView> target;
-        std::unique_ptr<SceneRenderer> renderer;
-        FramePacer pacer;
     };
 
     TEST_F(LongLabelFrames, OnlyTheVisibleGlyphsAreDrawnAndChangesShowAtOnce)

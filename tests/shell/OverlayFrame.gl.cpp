@@ -5,9 +5,8 @@
 // switcher at the bottom centre, and two endpoint errors are written in light
 // red at the bottom left. The frame is kept as a PNG for a person to look at.
 
-#include "tests/controls/HeadlessProjectSupport.h"
 #include "tests/messaging/NetSupport.h"
-#include "tests/render/GlSupport.h"
+#include "tests/shell/GlFramesSupport.h"
 
 #include "editor/ErrorBox.h"
 #include "editor/PanelManager.h"
@@ -20,49 +19,26 @@ namespace
     using namespace Vantel;
     using Slot = PanelManager::Slot;
 
-    class OverlayFrame : public VantelTest::HeadlessProjectTest
+    class OverlayFrame : public VantelTest::GlFramesAt<1920, 1080>
     {
     protected:
-        static constexpr int W = 1920, H = 1080;
-
-        void SetUp() override
-        {
-            HeadlessProjectTest::SetUp();
-            device = GlTest::StartDevice();
-            GetRenderContext().SetCommandQueue(device->newCommandQueue());
-            target = std::make_unique<gpu::OffscreenView>(device, W, H);
-            renderer = std::make_unique<SceneRenderer>(GetRenderContext(), *target);
-            window->SetViewSize({W, H}, {W, H});
-            app.renderer = renderer.get();
-        }
-
         void TearDown() override
         {
             Osc::Get(0)->Connect({});
             Osc::Get(2)->Connect({});
-            GlTest::ExpectNoGpuErrors(*device);
-            HeadlessProjectTest::TearDown();
-            renderer.reset();
-            target.reset();
-            SetGpuDevice(nullptr);
+            GlFramesAt::TearDown();
         }
 
         gpu::Image Draw(const std::string& artifact)
         {
-            now += 1.0 / 60.0;
-            SubmitFrame(app, GetRenderContext(), *target, pacer);
-            gpu::Image image = gpu::ReadPixels(*device, *target->texture());
-            SaveImagePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
-            return image;
+            Submit(1.0 / 60.0);
+            return ReadBack(artifact);
         }
 
         void Frames(int n)
         {
             for (int i = 0; i < n; ++i)
-            {
-                now += 1.0 / 60.0;
-                SubmitFrame(app, GetRenderContext(), *target, pacer);
-            }
+                Submit(1.0 / 60.0);
         }
 
         // Pixels of the rectangle (clipped to the image) that are not black.
@@ -78,11 +54,6 @@ namespace
                 }
             return n;
         }
-
-        std::shared_ptr<gpu::Device> device;
-        std::unique_ptr<gpu::OffscreenView> target;
-        std::unique_ptr<SceneRenderer> renderer;
-        FramePacer pacer;
     };
 }
 

@@ -224,18 +224,28 @@ namespace Vantel
             it->second.Invoke(it->first, value);
     }
 
-    void Osc::EnqueueLocked(const char* data, std::size_t size)
+    bool Osc::EnqueueLocked(const char* data, std::size_t size)
     {
         if (queue_.Push(data, size))
+            return true;
+        ++dropped_;
+        return false;
+    }
+
+    void Osc::MarkQueued()
+    {
+        // Called under the lock, where the drain clears the flag: it is written
+        // only when it changes, so the main thread's line is left alone while
+        // it is already set.
+        if (!queued_.load(std::memory_order_relaxed))
             queued_.store(true, std::memory_order_release);
-        else
-            ++dropped_;
     }
 
     void Osc::EnqueuePacket(const char* data, std::size_t size)
     {
         std::lock_guard guard(lock_);
-        EnqueueLocked(data, size);
+        if (EnqueueLocked(data, size))
+            MarkQueued();
     }
 
     std::uint64_t Osc::DroppedPackets() const
@@ -315,12 +325,15 @@ namespace Vantel
                 }
                 {
                     std::lock_guard guard(lock_);
+                    bool queued = false;
                     for (int i = 0; i < got; ++i)
                     {
                         if (msgs[i].msg_hdr.msg_flags & MSG_TRUNC)
                             continue; // larger than any datagram we accept
-                        EnqueueLocked(static_cast<const char*>(iov[i].iov_base), msgs[i].msg_len);
+                        queued |= EnqueueLocked(static_cast<const char*>(iov[i].iov_base), msgs[i].msg_len);
                     }
+                    if (queued)
+                        MarkQueued();
                 }
                 if (got < Batch)
                     return;

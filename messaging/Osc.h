@@ -154,7 +154,8 @@ namespace Vantel
 
         bool IsLive() const;
         void ConnectWith(const OscSettings& settings);
-        void EnqueueLocked(const char* data, std::size_t size);
+        bool EnqueueLocked(const char* data, std::size_t size);
+        void MarkQueued();
         void ReceiveThread();
         void SetError(int flag, int port = 0);
 
@@ -182,12 +183,18 @@ namespace Vantel
         // a new address never moves the list being invoked.
         OscHandlerMap handlers_;
 
-        mutable std::mutex lock_; // guards queue_ and dropped_
+        // What the receive thread writes per datagram, what the main thread
+        // polls every frame and what only the main thread touches are kept on
+        // cache lines of their own, so queueing a datagram does not take the
+        // line the main thread is reading from it.
+        static constexpr std::size_t CacheLine = 64;
+        alignas(CacheLine) mutable std::mutex lock_; // guards queue_ and dropped_
         OscPacketQueue queue_;
         std::uint64_t dropped_ = 0;
-        std::atomic<bool> queued_{false}; // queue_ holds a datagram
+        // queue_ holds a datagram; set under the lock once per received batch.
+        alignas(CacheLine) std::atomic<bool> queued_{false};
         // The block the last drain emptied, swapped in at the next one (main thread only).
-        OscPacketQueue spare_;
+        alignas(CacheLine) OscPacketQueue spare_;
 
         std::unique_ptr<OscDecoder> decoder_;
     };

@@ -10,18 +10,26 @@
 // Two loads:
 //  - Filled: the receiving socket is filled to what its receive buffer holds
 //    (per_fill datagrams) before the clock starts; items/s is the rate at
-//    which the receiver empties it. The endpoint's receive thread reads at
-//    once, so it runs in a child process that is stopped while it is filled.
+//    which the receiver empties it, first_us the time to its first datagram.
+//    The endpoint's receive thread reads at once, so it runs in a child
+//    process that is stopped while it is filled; its clock starts at SIGCONT,
+//    so its first_us includes waking that process (0.1-0.5 ms, under load
+//    more), which the loops, already running, do not pay.
 //  - Flood: the senders send their share as fast as they can; "lost" counts
 //    the datagrams the receiver never got, as a percentage of those sent.
 // And Paced: one sender at a fixed rate while the endpoint is drained once
 // per 60 Hz frame.
 //
-// Where the time goes: on loopback the kernel delivers each datagram into the
-// receive socket in the sender's system call, so the receive side pays for
-// recvmmsg's copy out (about 0.4-0.6 us a datagram), our receive thread for
-// the copy into the queue (a few ns) and the main thread for the decode and
-// the handler call (about 0.1-0.15 us), which overlap.
+// Where the time goes (perf record of the filled runs): on loopback the
+// kernel delivers each datagram into the receive socket in the sender's
+// system call, so the receive side pays for recvmmsg (copy out, socket lock,
+// freeing the buffer), about 0.8-1 us a datagram here, for the loop and for
+// our receive thread alike. Our receive thread adds the copy into the queue
+// (one block, one lock per batch of 32, about 0.07 us) and the main thread
+// the decode, address lookup and handler call (about 0.1 us), which overlap.
+// The endpoint's drain loop here gives the processor up when nothing came,
+// as the loops' poll() does: spinning, it halved the endpoint's rate whenever
+// the scheduler put it on the receive thread's processor.
 #include "messaging/Osc.h"
 #include "messaging/OscSocket.h"
 
@@ -45,6 +53,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -211,49 +220,72 @@ namespace
         }).join();
     }
 
+    // One filled iteration: seconds from the start to the last datagram, and to
+    // the first (for the endpoint, that includes waking its stopped process).
+    struct FilledTimes
+    {
+        double seconds = -1;
+        double first = 0;
+    };
+
     // Filled: the receiver's socket is filled first, then the clock starts and
     // poll() runs until nothing more arrives for 10 ms.
-    double FilledOnce(int port, std::atomic<long>& received, const std::function<bool()>& poll)
+    FilledTimes FilledOnce(int port, std::atomic<long>& received, const std::function<bool()>& poll)
     {
         received.store(0);
         Fill(port);
         const auto start = Clock::now();
-        auto last = start;
+        auto first = start, last = start;
         for (;;)
         {
             const bool got = poll();
             const auto t = Clock::now();
+            if (got && last == start)
+                first = t;
             if (got)
                 last = t;
             else if (t - last > std::chrono::milliseconds(10))
                 break;
         }
-        return std::chrono::duration<double>(last - start).count();
+        return {std::chrono::duration<double>(last - start).count(),
+                std::chrono::duration<double>(first - start).count()};
     }
 
-    void Report(benchmark::State& state, long total, long lost, long sent)
+    // Filled runs report the datagrams one fill delivered and the mean time to
+    // the first of them; floods the share lost.
+    void Report(benchmark::State& state, long total, long lost, long sent, double firstSeconds)
     {
         state.SetItemsProcessed(total);
         if (sent > 0)
+        {
             state.counters["lost%"] = 100.0 * double(lost) / double(sent);
+        }
         else
+        {
             state.counters["per_fill"] = double(total) / double(state.iterations());
+            state.counters["first_us"] = 1e6 * firstSeconds / double(state.iterations());
+        }
     }
 
     // Arg 1: filled socket; arg 0: flood. poll() returns whether it received.
     void Measure(benchmark::State& state, int port, std::atomic<long>& received, const std::function<bool()>& poll)
     {
         long total = 0, lost = 0;
+        double first = 0;
         const bool filled = state.range(0) != 0;
         for (auto _ : state)
         {
-            const double seconds = filled ? FilledOnce(port, received, poll)
-                                          : FloodOnce(port, kCount, received, [&] { poll(); });
-            state.SetIterationTime(seconds);
+            FilledTimes times;
+            if (filled)
+                times = FilledOnce(port, received, poll);
+            else
+                times.seconds = FloodOnce(port, kCount, received, [&] { poll(); });
+            state.SetIterationTime(times.seconds);
+            first += times.first;
             total += received.load();
             lost += kCount - received.load();
         }
-        Report(state, total, lost, filled ? 0 : kCount * long(state.iterations()));
+        Report(state, total, lost, filled ? 0 : kCount * long(state.iterations()), first);
     }
 
     // recvmmsg() on a non-blocking socket after poll(), as our receive thread
@@ -353,7 +385,8 @@ namespace
         std::atomic<long> received{0};
         Measure(state, port, received, [&] {
             const bool got = lo_server_recv_noblock(server, 2) > 0;
-            received.store(count.first, std::memory_order_release);
+            // Counted afresh each iteration, as the other receivers are.
+            received.fetch_add(std::exchange(count.first, 0), std::memory_order_release);
             return got;
         });
         lo_server_free(server);
@@ -364,6 +397,7 @@ namespace
     struct EndpointRun
     {
         long count = 0;
+        Clock::time_point first{};
         Clock::time_point last{};
     };
 
@@ -385,6 +419,8 @@ namespace
             const auto t = Clock::now();
             if (run.count != seen)
             {
+                if (seen == 0)
+                    run.first = t;
                 seen = run.count;
                 run.last = quiet = t;
                 each(seen);
@@ -392,6 +428,13 @@ namespace
             else if (seen > 0 && t - quiet > silence)
             {
                 break;
+            }
+            else
+            {
+                // Nothing came: the processor is offered to others, as the
+                // loops' poll() gives it up, so this thread does not keep the
+                // endpoint's own receive thread off a processor they share.
+                std::this_thread::yield();
             }
         }
         osc->RemoveHandler("/bench/value", &owner, 1);
@@ -402,11 +445,11 @@ namespace
     // Filled, for the endpoint: its receive thread starts reading at once, so a
     // child process runs it and is stopped while its socket is filled; the clock
     // starts when the child continues and ends at its last dispatch.
-    double EndpointFilledOnce(int port, long& received)
+    FilledTimes EndpointFilledOnce(int port, long& received)
     {
         int ready[2], result[2];
         if (::pipe(ready) != 0 || ::pipe(result) != 0)
-            return -1;
+            return {};
         const pid_t child = ::fork();
         if (child == 0)
         {
@@ -415,12 +458,13 @@ namespace
             const char ok = osc->GetErrorState().flags == 0 ? 1 : 0;
             [[maybe_unused]] auto w = ::write(ready[1], &ok, 1);
             const EndpointRun run = DrainEndpoint(osc, std::chrono::milliseconds(10), [](long) {});
-            const std::array<long, 2> out{run.count, long(run.last.time_since_epoch().count())};
+            const std::array<long, 3> out{run.count, long(run.first.time_since_epoch().count()),
+                                          long(run.last.time_since_epoch().count())};
             w = ::write(result[1], out.data(), sizeof out);
             ::_exit(0);
         }
         char ok = 0;
-        double seconds = -1;
+        FilledTimes times;
         if (::read(ready[0], &ok, 1) == 1 && ok)
         {
             ::kill(child, SIGSTOP);
@@ -429,18 +473,21 @@ namespace
             Fill(port);
             const auto start = Clock::now();
             ::kill(child, SIGCONT);
-            std::array<long, 2> out{};
+            std::array<long, 3> out{};
             if (::read(result[0], out.data(), sizeof out) == sizeof out)
             {
                 received = out[0];
-                seconds = std::chrono::duration<double>(Clock::duration(out[1]) - start.time_since_epoch()).count();
+                const auto since = [&](long at) {
+                    return std::chrono::duration<double>(Clock::duration(at) - start.time_since_epoch()).count();
+                };
+                times = {since(out[2]), since(out[1])};
             }
         }
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         for (int fd : {ready[0], ready[1], result[0], result[1]})
             ::close(fd);
-        return seconds;
+        return times;
     }
 
     void BM_Endpoint(benchmark::State& state)
@@ -451,13 +498,14 @@ namespace
         Vantel::Osc* osc = Vantel::Osc::Get(0);
         if (!filled)
             osc->Connect({"127.0.0.1", PickPort(), port, false});
+        double first = 0;
         for (auto _ : state)
         {
             long received = 0;
-            double seconds = 0;
+            FilledTimes times;
             if (filled)
             {
-                seconds = EndpointFilledOnce(port, received);
+                times = EndpointFilledOnce(port, received);
             }
             else
             {
@@ -467,19 +515,20 @@ namespace
                 const EndpointRun run = DrainEndpoint(osc, std::chrono::milliseconds(200), [](long) {});
                 joiner.join();
                 received = run.count;
-                seconds = std::chrono::duration<double>(run.last - start).count();
+                times.seconds = std::chrono::duration<double>(run.last - start).count();
             }
-            if (seconds <= 0)
+            if (times.seconds <= 0)
             {
                 state.SkipWithError("endpoint did not connect");
                 break;
             }
-            state.SetIterationTime(seconds);
+            state.SetIterationTime(times.seconds);
+            first += times.first;
             total += received;
             lost += kCount - received;
         }
         osc->Disconnect();
-        Report(state, total, lost, filled ? 0 : kCount * long(state.iterations()));
+        Report(state, total, lost, filled ? 0 : kCount * long(state.iterations()), first);
     }
 
     // Datagrams sent at a fixed rate for one second while the main thread drains

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iterator>
 #include <span>
+#include <type_traits>
 
 namespace Xli::Detail
 {
@@ -42,12 +43,43 @@ namespace Xli::Detail
         }
 
     private:
+        NodePool pool_;
         const char* begin_;
         const char* p_;
         const char* end_;
         int depth_ = 0;
         std::vector<ValueEntry> entries_;
         std::vector<Value> items_;
+
+        // A node with room for `count` items of its kind after it (none for
+        // a string: Item char, count 0), in the
+        // pool or (too large for it) on the heap; wrapped at once so that it
+        // is released if anything after fails.
+        template <class Node, class Item>
+        Node* MakeNode(NodePool::Chain chain, ValueType type, size_t count, Value& out)
+        {
+            NodeBlock* block = nullptr;
+            void* room = pool_.Allocate(chain, sizeof(Node) + count * sizeof(Item), block);
+            Node* node = room ? new (room) Node : new Node;
+            out = ValueNode::Wrap(type, node);
+            if (room)
+            {
+                node->block = block;
+                UseTail<Item>(*node, count);
+            }
+            return node;
+        }
+
+        template <class Item, class Node>
+        static void UseTail(Node& node, size_t count)
+        {
+            static_assert(sizeof(Node) % alignof(Item) == 0);
+            Item* tail = reinterpret_cast<Item*>(&node + 1);
+            if constexpr (std::is_same_v<Item, Value>)
+                node.items.UseStorage(tail, count);
+            else if constexpr (std::is_same_v<Item, ValueEntry>)
+                node.entries.UseStorage(tail, count);
+        }
 
         // Line = 1 + the line feeds before the refused byte; at the end of the
         // text that is every line feed of the text.
@@ -96,9 +128,9 @@ namespace Xli::Detail
             case '{': return ReadObject();
             case '[': return ReadArray();
             case '"': {
-                String text;
-                ReadString(text);
-                return Value(std::move(text));
+                Value text;
+                ReadString(MakeNode<StringNode, char>(NodePool::Chain::Strings, ValueType::String, 0, text)->text);
+                return text;
             }
             case 't': ReadWord("true"); return Value(true);
             case 'f': ReadWord("false"); return Value(false);
@@ -171,8 +203,10 @@ namespace Xli::Detail
                 Value item = ReadValue();
                 entries_[entries_.size() - 1].second = std::move(item); // ReadValue may have moved the stack
             });
-            auto* node = new ObjectNode;
-            Value object = ValueNode::Wrap(ValueType::Object, node);
+            const size_t count = entries_.size() - base;
+            Value object;
+            ObjectNode* node = MakeNode<ObjectNode, ValueEntry>(NodePool::Chain::Objects, ValueType::Object, count,
+                                                                object);
             node->Adopt(std::span(entries_).subspan(base));
             entries_.resize(base);
             return object;
@@ -185,10 +219,12 @@ namespace Xli::Detail
                 Value item = ReadValue();
                 items_.push_back(std::move(item));
             });
-            auto* node = new ArrayNode;
-            Value array = ValueNode::Wrap(ValueType::Array, node);
-            node->items.assign(std::make_move_iterator(items_.begin() + ptrdiff_t(base)),
-                               std::make_move_iterator(items_.end()));
+            const size_t count = items_.size() - base;
+            Value array;
+            ArrayNode* node = MakeNode<ArrayNode, Value>(NodePool::Chain::Arrays, ValueType::Array, count, array);
+            node->items.reserve(count);
+            for (size_t i = base; i < items_.size(); i++)
+                node->items.emplace_back(std::move(items_[i]));
             items_.resize(base);
             return array;
         }

@@ -297,7 +297,7 @@ namespace Xli
         auto& items = ArrayRef().items;
         if (index < 0 || size_t(index) > items.size())
             XLI_THROW_TYPE(IndexOutOfBoundsException);
-        items.insert(items.begin() + index, std::move(value));
+        items.insert(size_t(index), std::move(value));
     }
 
     void Value::RemoveAt(int index)
@@ -305,7 +305,7 @@ namespace Xli
         auto& items = ArrayRef().items;
         if (index < 0 || size_t(index) >= items.size())
             XLI_THROW_TYPE(IndexOutOfBoundsException);
-        items.erase(items.begin() + index);
+        items.erase(size_t(index));
     }
 
     void Value::Clear()
@@ -316,8 +316,8 @@ namespace Xli
             ObjectRef().Clear();
     }
 
-    std::span<Value> Value::Items() { return ArrayRef().items; }
-    std::span<const Value> Value::Items() const { return ArrayRef().items; }
+    std::span<Value> Value::Items() { return ArrayRef().items.span(); }
+    std::span<const Value> Value::Items() const { return ArrayRef().items.span(); }
 
     bool Value::ContainsKey(std::string_view key) const { return ObjectRef().Find(key) >= 0; }
 
@@ -353,8 +353,8 @@ namespace Xli
 
     bool Value::Remove(std::string_view key) { return ObjectRef().Remove(key); }
 
-    std::span<ValueEntry> Value::Entries() { return ObjectRef().entries; }
-    std::span<const ValueEntry> Value::Entries() const { return ObjectRef().entries; }
+    std::span<ValueEntry> Value::Entries() { return ObjectRef().entries.span(); }
+    std::span<const ValueEntry> Value::Entries() const { return ObjectRef().entries.span(); }
 
     const String& Value::GetKey(int index) const
     {

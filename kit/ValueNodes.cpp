@@ -4,15 +4,34 @@
 
 namespace Xli::Detail
 {
+    namespace
+    {
+        template <class Node>
+        void Destroy(Node* node) noexcept
+        {
+            NodeBlock* block = node->block;
+            if (!block)
+            {
+                delete node;
+                return;
+            }
+            node->~Node();
+            NodeBlock::Release(block);
+        }
+    }
+
     void ValueNode::Release(ValueType type, ValueNode* node) noexcept
     {
-        if (node->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        // A count of 1 is this handle's alone: no other handle exists that
+        // could be copied meanwhile, so the node goes without the atomic
+        // decrement.
+        if (node->refs.load(std::memory_order_acquire) != 1 && node->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
             return;
         switch (type)
         {
-        case ValueType::String: delete static_cast<StringNode*>(node); break;
-        case ValueType::Array: delete static_cast<ArrayNode*>(node); break;
-        default: delete static_cast<ObjectNode*>(node); break;
+        case ValueType::String: Destroy(static_cast<StringNode*>(node)); break;
+        case ValueType::Array: Destroy(static_cast<ArrayNode*>(node)); break;
+        default: Destroy(static_cast<ObjectNode*>(node)); break;
         }
     }
 
@@ -64,7 +83,7 @@ namespace Xli::Detail
         int index = Find(key);
         if (index < 0)
             return false;
-        entries.erase(entries.begin() + index);
+        entries.erase(size_t(index));
         Rebuild();
         return true;
     }

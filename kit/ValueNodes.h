@@ -1,5 +1,10 @@
 #pragma once
 // Heap parts of Xli::Value: counted strings, arrays and objects. Private to the kit.
+//
+// A node is made either on its own on the heap (block null) or, by the JSON
+// reader, in a block of a NodePool (see NodePool.h).
+#include "kit/NodePool.h"
+#include "kit/NodeVector.h"
 #include "kit/Value.h"
 
 #include <atomic>
@@ -11,9 +16,10 @@ namespace Xli::Detail
     struct ValueNode
     {
         std::atomic<int32_t> refs{1};
+        NodeBlock* block = nullptr; // the pool block the node lives in, or null on the heap
 
         static void Retain(ValueNode* node) noexcept { node->refs.fetch_add(1, std::memory_order_relaxed); }
-        // Deletes the node (as the kind given) when the last handle goes.
+        // Destroys the node (as the kind given) when the last handle goes.
         static void Release(ValueType type, ValueNode* node) noexcept;
         static Value Wrap(ValueType type, ValueNode* node) noexcept { return Value(type, node); }
     };
@@ -25,14 +31,14 @@ namespace Xli::Detail
 
     struct ArrayNode : ValueNode
     {
-        std::vector<Value> items;
+        NodeVector<Value> items;
     };
 
     // Entries in insertion order, with an open-addressing index of entry
     // numbers that is built only once the object outgrows a linear search.
     struct ObjectNode : ValueNode
     {
-        std::vector<ValueEntry> entries;
+        NodeVector<ValueEntry> entries;
         std::vector<uint32_t> slots; // 0 empty, else entry index + 1; size a power of two
 
         int Find(std::string_view key) const;

@@ -1,0 +1,77 @@
+#include "kit/NodePool.h"
+
+#include <new>
+
+namespace Xli::Detail
+{
+    namespace
+    {
+        // Blocks double from 1 KiB (small documents stay small) to 64 KiB; a
+        // node over a quarter of the largest block is made on the heap.
+        constexpr size_t MaxBlockSize = 64 * 1024;
+        constexpr size_t MaxPooledNode = MaxBlockSize / 4;
+        constexpr int64_t FillBias = int64_t(1) << 40;
+        constexpr size_t HeaderSize = (sizeof(NodeBlock) + 15) & ~size_t(15);
+    }
+
+    void NodeBlock::Release(NodeBlock* block) noexcept
+    {
+        if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        {
+            block->~NodeBlock();
+            ::operator delete(block);
+        }
+    }
+
+    NodePool::~NodePool()
+    {
+        for (Fill& fill : fills_)
+            Retire(fill);
+    }
+
+    void* NodePool::Allocate(Chain chain, size_t bytes, NodeBlock*& block)
+    {
+        bytes = (bytes + 7) & ~size_t(7);
+        if (bytes > MaxPooledNode)
+            return nullptr;
+        Fill& fill = fills_[size_t(chain)];
+        if (size_t(fill.end - fill.next) < bytes)
+            StartBlock(fill, bytes);
+        void* room = fill.next;
+        fill.next += bytes;
+        fill.made++;
+        block = fill.block;
+        return room;
+    }
+
+    void NodePool::StartBlock(Fill& fill, size_t bytes)
+    {
+        while (fill.nextSize < MaxBlockSize && fill.nextSize - HeaderSize < bytes * 4)
+            fill.nextSize *= 2;
+        const size_t size = fill.nextSize;
+        char* memory = static_cast<char*>(::operator new(size));
+        Retire(fill);
+        fill.block = new (memory) NodeBlock{FillBias};
+        fill.next = memory + HeaderSize;
+        fill.end = memory + size;
+        fill.made = 0;
+        if (fill.nextSize < MaxBlockSize)
+            fill.nextSize *= 2;
+    }
+
+    void NodePool::Retire(Fill& fill) noexcept
+    {
+        if (!fill.block)
+            return;
+        // live was FillBias minus the nodes already gone; it becomes the
+        // nodes made minus those gone.
+        const int64_t drop = FillBias - fill.made;
+        if (fill.block->live.fetch_sub(drop, std::memory_order_acq_rel) == drop)
+        {
+            fill.block->~NodeBlock();
+            ::operator delete(fill.block);
+        }
+        fill.block = nullptr;
+        fill.next = fill.end = nullptr;
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Memory for the nodes of one parsed document. Private to the kit.
+//
+// The reader takes its nodes from blocks instead of one heap allocation each.
+// A block counts the nodes made in it and is freed when the last of them goes,
+// so any node may outlive the document and keeps only its own block alive.
+// Strings, arrays and objects fill separate blocks: the values a caller keeps
+// from a document (mostly strings) do not keep the document's objects' memory.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace Xli::Detail
+{
+    struct NodeBlock
+    {
+        // Nodes in the block not yet gone; raised by a bias while the pool
+        // still fills it, so that it cannot reach zero before all are made.
+        std::atomic<int64_t> live;
+
+        // One node made in the block is gone; frees the block with the last.
+        static void Release(NodeBlock* block) noexcept;
+    };
+
+    class NodePool
+    {
+    public:
+        enum class Chain
+        {
+            Strings,
+            Arrays,
+            Objects,
+        };
+
+        NodePool() = default;
+        NodePool(const NodePool&) = delete;
+        NodePool& operator=(const NodePool&) = delete;
+        ~NodePool();
+
+        // Room for a node of the given size (8-byte aligned) in the chain's
+        // current block, which is returned in `block`; nullptr when the node
+        // is too large for a block and belongs on the heap.
+        void* Allocate(Chain chain, size_t bytes, NodeBlock*& block);
+
+    private:
+        struct Fill
+        {
+            NodeBlock* block = nullptr;
+            char* next = nullptr;
+            char* end = nullptr;
+            int64_t made = 0;
+            size_t nextSize = 1024;
+        };
+
+        Fill fills_[3];
+
+        void StartBlock(Fill& fill, size_t bytes);
+        // Gives up the pool's hold on the block: from now on it lives as long
+        // as the nodes made in it.
+        static void Retire(Fill& fill) noexcept;
+    };
+}

@@ -1,11 +1,13 @@
 #include "kit/Json.h"
 
+#include "kit/JsonScan.h"
 #include "kit/ValueNodes.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <iterator>
 #include <span>
 #include <type_traits>
@@ -14,13 +16,23 @@ namespace Xli::Detail
 {
     namespace
     {
-        // The bytes a string holds as they stand: not a control character,
-        // a quote or a backslash.
-        constexpr auto kPlain = [] {
-            std::array<bool, 256> plain{};
-            for (int c = 0x20; c < 256; c++)
-                plain[size_t(c)] = c != '"' && c != '\\';
-            return plain;
+        // White space and the '/' that starts a comment.
+        constexpr auto kSkipped = [] {
+            auto skipped = JsonScan::kSpace;
+            skipped['/'] = true;
+            return skipped;
+        }();
+
+        // Powers of ten that a double holds exactly.
+        constexpr auto kExactPowers = [] {
+            std::array<double, 23> powers{};
+            double power = 1;
+            for (double& p : powers)
+            {
+                p = power;
+                power *= 10;
+            }
+            return powers;
         }();
     }
 
@@ -48,8 +60,9 @@ namespace Xli::Detail
         const char* p_;
         const char* end_;
         int depth_ = 0;
-        std::vector<ValueEntry> entries_;
+        std::vector<ParsedEntry> entries_;
         std::vector<Value> items_;
+        std::deque<String> decodedKeys_; // keys with escapes, where entries_ sees them
 
         // A node with room for `count` items of its kind after it (none for
         // a string: Item char, count 0), in the
@@ -89,12 +102,18 @@ namespace Xli::Detail
             XLI_THROW("JSON Syntax error on line " + std::to_string(line));
         }
 
+        // Most calls find no white space or comment at all.
         void SkipSpace()
+        {
+            if (p_ != end_ && kSkipped[(unsigned char)*p_])
+                SkipSpaceAndComments();
+        }
+
+        void SkipSpaceAndComments()
         {
             for (;;)
             {
-                while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\t' || *p_ == '\r'))
-                    p_++;
+                p_ = JsonScan::SkipSpace(p_, end_);
                 if (p_ == end_ || *p_ != '/')
                     return;
                 if (end_ - p_ < 2 || p_[1] != '*')
@@ -194,14 +213,12 @@ namespace Xli::Detail
             ReadItems('}', [&] {
                 if (p_ == end_ || *p_ != '"')
                     Fail(p_);
-                entries_.emplace_back();
-                ValueEntry& entry = entries_.back();
-                ReadString(entry.first);
+                const std::string_view key = ReadKey();
                 SkipSpace();
                 Expect(':');
                 SkipSpace();
                 Value item = ReadValue();
-                entries_[entries_.size() - 1].second = std::move(item); // ReadValue may have moved the stack
+                entries_.push_back({key, std::move(item)});
             });
             const size_t count = entries_.size() - base;
             Value object;
@@ -295,14 +312,28 @@ namespace Xli::Detail
             AppendUtf8(out, code);
         }
 
+        // A key without escapes is seen where it stands in the text.
+        std::string_view ReadKey()
+        {
+            const char* run = p_ + 1;
+            const char* stop = JsonScan::SkipPlain(run, end_);
+            if (stop != end_ && *stop == '"')
+            {
+                p_ = stop + 1;
+                return {run, size_t(stop - run)};
+            }
+            String& key = decodedKeys_.emplace_back();
+            ReadString(key);
+            return key;
+        }
+
         void ReadString(String& out)
         {
             p_++; // the opening quote
             for (;;)
             {
                 const char* run = p_;
-                while (p_ != end_ && kPlain[(unsigned char)*p_])
-                    p_++;
+                p_ = JsonScan::SkipPlain(p_, end_);
                 out.append(run, p_);
                 if (p_ == end_ || (unsigned char)*p_ < 0x20)
                     Fail(p_);
@@ -326,7 +357,7 @@ namespace Xli::Detail
             }
         }
 
-        static bool IsDigit(const char* p, const char* end) { return p != end && *p >= '0' && *p <= '9'; }
+        static bool IsDigit(const char* p, const char* end) { return p != end && unsigned(*p - '0') < 10; }
 
         // Steps over one or more digits; fails where there is none.
         void SkipDigits()
@@ -349,26 +380,44 @@ namespace Xli::Detail
             }
             if (!IsDigit(p_, end_))
                 Fail(p_);
-            uint32_t integer = 0;
+            uint64_t digits = 0; // all digits read, modulo 2^64
+            const char* first = p_;
             while (IsDigit(p_, end_))
-                integer = integer * 10u + uint32_t(*p_++ - '0');
-            bool isDouble = false;
+                digits = digits * 10u + uint64_t(*p_++ - '0');
+            const char* fraction = p_;
             if (p_ != end_ && *p_ == '.')
             {
-                p_++;
-                SkipDigits();
-                isDouble = true;
+                fraction = ++p_;
+                if (!IsDigit(p_, end_))
+                    Fail(p_);
+                while (IsDigit(p_, end_))
+                    digits = digits * 10u + uint64_t(*p_++ - '0');
             }
-            if (p_ != end_ && (*p_ == 'e' || *p_ == 'E'))
+            const bool exponent = p_ != end_ && (*p_ == 'e' || *p_ == 'E');
+            if (!exponent && fraction == p_)
+            {
+                const uint32_t low = uint32_t(digits);
+                return Value(int32_t(negative ? 0u - low : low));
+            }
+            if (exponent)
             {
                 p_++;
                 if (p_ != end_ && (*p_ == '+' || *p_ == '-'))
                     p_++;
                 SkipDigits();
-                isDouble = true;
             }
-            if (!isDouble)
-                return Value(int32_t(negative ? 0u - integer : integer));
+            else
+            {
+                // At most 19 digits fit exactly, and with at most 2^53 as digits
+                // and 22 decimals both the digits and the power of ten are exact
+                // doubles, so one division rounds as the full conversion does.
+                const size_t decimals = size_t(p_ - fraction);
+                if (p_ - first - 1 <= 19 && digits <= (uint64_t(1) << 53) && decimals < kExactPowers.size())
+                {
+                    const double value = double(digits) / kExactPowers[decimals];
+                    return Value(negative ? -value : value);
+                }
+            }
             double value = 0;
             auto result = std::from_chars(start, p_, value);
             if (result.ec == std::errc::result_out_of_range)

@@ -105,10 +105,7 @@ namespace Xli::Detail
             return *item;
         }
 
-        void MoveTo(size_t capacity)
-        {
-            Adopt(static_cast<T*>(::operator new(capacity * sizeof(T))), capacity);
-        }
+        void MoveTo(size_t capacity) { Adopt(static_cast<T*>(::operator new(capacity * sizeof(T))), capacity); }
 
         // Moves the items into the fresh buffer and frees the old one.
         void Adopt(T* fresh, size_t capacity) noexcept

@@ -64,12 +64,6 @@ namespace Xli
             ValueNode::Retain(u_.node);
     }
 
-    Value::Value(Value&& other) noexcept : type_(other.type_), u_(other.u_)
-    {
-        other.type_ = ValueType::Undefined;
-        other.u_.i64 = 0;
-    }
-
     Value& Value::operator=(const Value& other) noexcept
     {
         // Retain the new handle before releasing the old: both may be the same.
@@ -79,27 +73,6 @@ namespace Xli
         type_ = other.type_;
         u_ = other.u_;
         return *this;
-    }
-
-    Value& Value::operator=(Value&& other) noexcept
-    {
-        if (this != &other)
-        {
-            Release();
-            type_ = other.type_;
-            u_ = other.u_;
-            other.type_ = ValueType::Undefined;
-            other.u_.i64 = 0;
-        }
-        return *this;
-    }
-
-    Value::~Value() { Release(); }
-
-    void Value::Release() noexcept
-    {
-        if (HoldsNode())
-            ValueNode::Release(type_, u_.node);
     }
 
     Value Value::MakeArray() { return Value(ValueType::Array, new ArrayNode); }

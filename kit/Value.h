@@ -95,10 +95,25 @@ namespace Xli
         noexcept : Value(int32_t(v)) {}
 
         Value(const Value& other) noexcept;
-        Value(Value&& other) noexcept;
+        Value(Value&& other) noexcept : type_(other.type_), u_(other.u_)
+        {
+            other.type_ = ValueType::Undefined;
+            other.u_.i64 = 0;
+        }
         Value& operator=(const Value& other) noexcept;
-        Value& operator=(Value&& other) noexcept;
-        ~Value();
+        Value& operator=(Value&& other) noexcept
+        {
+            if (this != &other)
+            {
+                Release();
+                type_ = other.type_;
+                u_ = other.u_;
+                other.type_ = ValueType::Undefined;
+                other.u_.i64 = 0;
+            }
+            return *this;
+        }
+        ~Value() { Release(); }
 
         // New empty containers.
         static Value MakeArray();
@@ -197,7 +212,12 @@ namespace Xli
         friend struct Detail::ValueNode;
         Value(ValueType type, Detail::ValueNode* node) noexcept : type_(type) { u_.node = node; }
         bool HoldsNode() const noexcept { return type_ == ValueType::String || type_ >= ValueType::Array; }
-        void Release() noexcept;
+        void Release() noexcept
+        {
+            if (HoldsNode())
+                ReleaseNode();
+        }
+        void ReleaseNode() noexcept;
         Detail::ArrayNode& ArrayRef() const;
         Detail::ObjectNode& ObjectRef() const;
         [[noreturn]] void ThrowConversion(const char* target) const;

@@ -40,6 +40,18 @@ namespace Xli::Detail
         size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
     }
 
+    template <class Key>
+    void ObjectNode::Append(Key&& key, Value&& value)
+    {
+        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                             std::forward_as_tuple(std::move(value)));
+        // Keep the index at most half full; none while a linear search will do.
+        if (!slots.empty() && entries.size() * 2 <= slots.size())
+            IndexEntry(uint32_t(entries.size() - 1));
+        else if (entries.size() > LinearLimit)
+            Rebuild();
+    }
+
     int ObjectNode::Find(std::string_view key) const
     {
         if (slots.empty())
@@ -94,7 +106,7 @@ namespace Xli::Detail
         slots.clear();
     }
 
-    void ObjectNode::Adopt(std::span<ValueEntry> adopted)
+    void ObjectNode::Adopt(std::span<ParsedEntry> adopted)
     {
         entries.reserve(entries.size() + adopted.size());
         if (entries.size() + adopted.size() > LinearLimit && slots.empty())
@@ -107,34 +119,19 @@ namespace Xli::Detail
         // repeat one: it is appended without a search.
         const bool fresh = entries.empty();
         uint64_t seen = 0;
-        for (ValueEntry& entry : adopted)
+        for (ParsedEntry& entry : adopted)
         {
-            const String& key = entry.first;
+            const std::string_view key = entry.key;
             const uint64_t bit = key.empty()
                                      ? 1
                                      : uint64_t(1)
                                            << ((key.size() * 7 + uint8_t(key.front()) * 3 + uint8_t(key.back())) & 63);
             if (fresh && !(seen & bit))
-            {
-                seen |= bit;
-                Append(std::move(entry.first), std::move(entry.second));
-            }
+                Append(key, std::move(entry.value));
             else
-            {
-                seen |= bit;
-                Set(std::move(entry.first), std::move(entry.second));
-            }
+                Set(String(key), std::move(entry.value));
+            seen |= bit;
         }
-    }
-
-    void ObjectNode::Append(String&& key, Value&& value)
-    {
-        entries.emplace_back(std::move(key), std::move(value));
-        // Keep the index at most half full; none while a linear search will do.
-        if (!slots.empty() && entries.size() * 2 <= slots.size())
-            IndexEntry(uint32_t(entries.size() - 1));
-        else if (entries.size() > LinearLimit)
-            Rebuild();
     }
 
     void ObjectNode::IndexEntry(uint32_t index)
@@ -163,4 +160,10 @@ namespace Xli::Detail
             size *= 2;
         slots.assign(size, 0);
     }
+}
+
+namespace Xli
+{
+    // Beside ValueNode::Release, so that it is one call from a handle.
+    void Value::ReleaseNode() noexcept { Detail::ValueNode::Release(type_, u_.node); }
 }

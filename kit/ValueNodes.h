@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Xli::Detail
@@ -34,6 +35,14 @@ namespace Xli::Detail
         NodeVector<Value> items;
     };
 
+    // An object entry as the reader gathers it: the key still where it was
+    // read (in the text, or decoded by the reader).
+    struct ParsedEntry
+    {
+        std::string_view key;
+        Value value;
+    };
+
     // Entries in insertion order, with an open-addressing index of entry
     // numbers that is built only once the object outgrows a linear search.
     struct ObjectNode : ValueNode
@@ -47,13 +56,14 @@ namespace Xli::Detail
         void Set(String&& key, Value&& value);
         // Sets every entry in order (a repeated key keeps its first place and
         // its last value), with room for all made at once.
-        void Adopt(std::span<ValueEntry> entries);
+        void Adopt(std::span<ParsedEntry> entries);
         bool Remove(std::string_view key);
         void Clear();
 
     private:
         static constexpr size_t LinearLimit = 16;
-        void Append(String&& key, Value&& value);
+        template <class Key>
+        void Append(Key&& key, Value&& value);
         void IndexEntry(uint32_t index);
         void Rebuild();
         // An empty index with room for the given number of entries.

@@ -218,7 +218,11 @@ namespace Xli::Detail
                 Expect(':');
                 SkipSpace();
                 Value item = ReadValue();
-                entries_.push_back({key, std::move(item)});
+                // Stored member by member: a whole entry made on the stack and
+                // copied in is read back wider than it was written.
+                ParsedEntry& entry = entries_.emplace_back();
+                entry.key = key;
+                entry.value = std::move(item);
             });
             const size_t count = entries_.size() - base;
             Value object;

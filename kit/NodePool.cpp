@@ -14,9 +14,9 @@ namespace Xli::Detail
         constexpr size_t HeaderSize = (sizeof(NodeBlock) + 15) & ~size_t(15);
     }
 
-    void NodeBlock::Release(NodeBlock* block) noexcept
+    void NodeBlock::Release(NodeBlock* block, int64_t count) noexcept
     {
-        if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        if (block->live.fetch_sub(count, std::memory_order_acq_rel) == count)
         {
             block->~NodeBlock();
             ::operator delete(block);

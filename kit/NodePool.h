@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace Xli::Detail
 {
@@ -18,8 +19,54 @@ namespace Xli::Detail
         // still fills it, so that it cannot reach zero before all are made.
         std::atomic<int64_t> live;
 
-        // One node made in the block is gone; frees the block with the last.
-        static void Release(NodeBlock* block) noexcept;
+        // Nodes made in the block are gone; frees the block with the last.
+        static void Release(NodeBlock* block, int64_t count = 1) noexcept;
+    };
+
+    // The blocks of the nodes that one release destroys, counted up and
+    // given back together when it ends: one atomic step per block instead of
+    // one per node, which a tree of nodes from a few blocks saves most of.
+    // A block is freed only once its count is given back, so the delay is safe.
+    class BlockReleases
+    {
+    public:
+        BlockReleases() = default;
+        BlockReleases(const BlockReleases&) = delete;
+        BlockReleases& operator=(const BlockReleases&) = delete;
+        ~BlockReleases()
+        {
+            for (Pending& pending : pending_)
+                GiveBack(pending);
+        }
+
+        void Add(NodeBlock* block) noexcept
+        {
+            for (Pending& pending : pending_)
+                if (pending.block == block)
+                {
+                    pending.count++;
+                    return;
+                }
+            Pending& oldest = pending_[next_++ % std::size(pending_)];
+            GiveBack(oldest);
+            oldest = {block, 1};
+        }
+
+    private:
+        struct Pending
+        {
+            NodeBlock* block = nullptr;
+            int64_t count = 0;
+        };
+
+        Pending pending_[4];
+        unsigned next_ = 0;
+
+        static void GiveBack(const Pending& pending) noexcept
+        {
+            if (pending.block)
+                NodeBlock::Release(pending.block, pending.count);
+        }
     };
 
     class NodePool

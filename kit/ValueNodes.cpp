@@ -6,8 +6,17 @@ namespace Xli::Detail
 {
     namespace
     {
+        // A count of 1 is the releasing handle's alone: no other handle
+        // exists that could be copied meanwhile, so the node goes without the
+        // atomic decrement.
+        bool Unshare(ValueNode* node) noexcept
+        {
+            return node->refs.load(std::memory_order_acquire) == 1 ||
+                   node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1;
+        }
+
         template <class Node>
-        void Destroy(Node* node) noexcept
+        void Free(Node* node, BlockReleases& releases) noexcept
         {
             NodeBlock* block = node->block;
             if (!block)
@@ -16,23 +25,50 @@ namespace Xli::Detail
                 return;
             }
             node->~Node();
-            NodeBlock::Release(block);
+            releases.Add(block);
+        }
+
+        // The items go first through the same releases; the node's own
+        // destructor then finds them Undefined.
+        void Destroy(ValueType type, ValueNode* node, BlockReleases& releases) noexcept
+        {
+            switch (type)
+            {
+            case ValueType::String: Free(static_cast<StringNode*>(node), releases); break;
+            case ValueType::Array: {
+                auto* array = static_cast<ArrayNode*>(node);
+                for (Value& item : array->items)
+                    ValueNode::Release(item, releases);
+                Free(array, releases);
+                break;
+            }
+            default: {
+                auto* object = static_cast<ObjectNode*>(node);
+                for (ValueEntry& entry : object->entries)
+                    ValueNode::Release(entry.second, releases);
+                Free(object, releases);
+                break;
+            }
+            }
         }
     }
 
     void ValueNode::Release(ValueType type, ValueNode* node) noexcept
     {
-        // A count of 1 is this handle's alone: no other handle exists that
-        // could be copied meanwhile, so the node goes without the atomic
-        // decrement.
-        if (node->refs.load(std::memory_order_acquire) != 1 && node->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        if (!Unshare(node))
             return;
-        switch (type)
-        {
-        case ValueType::String: Destroy(static_cast<StringNode*>(node)); break;
-        case ValueType::Array: Destroy(static_cast<ArrayNode*>(node)); break;
-        default: Destroy(static_cast<ObjectNode*>(node)); break;
-        }
+        BlockReleases releases;
+        Destroy(type, node, releases);
+    }
+
+    void ValueNode::Release(Value& value, BlockReleases& releases) noexcept
+    {
+        if (!value.HoldsNode())
+            return;
+        const ValueType type = value.type_;
+        value.type_ = ValueType::Undefined;
+        if (Unshare(value.u_.node))
+            Destroy(type, value.u_.node, releases);
     }
 
     namespace

@@ -22,6 +22,9 @@ namespace Xli::Detail
         static void Retain(ValueNode* node) noexcept { node->refs.fetch_add(1, std::memory_order_relaxed); }
         // Destroys the node (as the kind given) when the last handle goes.
         static void Release(ValueType type, ValueNode* node) noexcept;
+        // Release within the release of a container: the value is left
+        // Undefined and pooled nodes' blocks are counted into `releases`.
+        static void Release(Value& value, BlockReleases& releases) noexcept;
         static Value Wrap(ValueType type, ValueNode* node) noexcept { return Value(type, node); }
     };
 

@@ -1,5 +1,7 @@
 #include "kit/Json.h"
 
+#include "kit/JsonScan.h"
+
 #include <array>
 #include <charconv>
 
@@ -7,29 +9,22 @@ namespace Xli::Json
 {
     namespace
     {
-        // The bytes written as they stand: not a control character, a quote
-        // or a backslash.
-        constexpr auto kPlain = [] {
-            std::array<bool, 256> plain{};
-            for (int c = 0x20; c < 256; c++)
-                plain[size_t(c)] = c != '"' && c != '\\';
-            return plain;
-        }();
-
         void Indent(String& out, int level) { out.append(size_t(level), '\t'); }
 
         void WriteString(String& out, std::string_view text)
         {
             static const char hex[] = "0123456789abcdef";
             out += '"';
-            size_t run = 0; // start of the bytes not yet copied
-            for (size_t i = 0; i < text.size(); i++)
+            const char* p = text.data();
+            const char* end = p + text.size();
+            for (;;)
             {
-                unsigned char c = (unsigned char)text[i];
-                if (kPlain[c])
-                    continue;
-                out.append(text.data() + run, i - run);
-                run = i + 1;
+                const char* run = p;
+                p = Detail::JsonScan::SkipPlain(p, end);
+                out.append(run, p);
+                if (p == end)
+                    break;
+                const unsigned char c = (unsigned char)*p++;
                 switch (c)
                 {
                 case '"': out += "\\\""; break;
@@ -44,7 +39,6 @@ namespace Xli::Json
                     break;
                 }
             }
-            out.append(text.data() + run, text.size() - run);
             out += '"';
         }
 

@@ -6,9 +6,11 @@
 // on the heap. Only what the nodes need of std::vector.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <span>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -32,7 +34,7 @@ namespace Xli::Detail
         void UseStorage(T* storage, size_t capacity) noexcept
         {
             data_ = storage;
-            capacity_ = capacity;
+            capacity_ = uint32_t(capacity);
             owned_ = false;
         }
 
@@ -86,18 +88,37 @@ namespace Xli::Detail
             size_ = 0;
         }
 
+        // clear() that hands each item to `dispose` just before destroying
+        // it, last item first: what was made last is likelier still in cache.
+        template <class Dispose>
+        void clear(Dispose dispose) noexcept
+        {
+            for (T* item = end(); item != begin();)
+            {
+                --item;
+                dispose(*item);
+                std::destroy_at(item);
+            }
+            size_ = 0;
+        }
+
     private:
+        // Sizes in 32 bits keep the node small (Value::Count is an int).
+        static constexpr size_t MaxCapacity = 0x7fffffff;
+
         T* data_ = nullptr;
-        size_t size_ = 0;
-        size_t capacity_ = 0;
-        bool owned_ = false;
+        uint32_t size_ = 0;
+        uint32_t capacity_ : 31 = 0;
+        uint32_t owned_ : 1 = 0;
 
         // The new item is made first, so an argument that refers to an item
         // of this vector is read before the items move.
         template <class... Args>
         T& GrowAndEmplace(Args&&... args)
         {
-            const size_t capacity = std::max<size_t>(4, capacity_ * 2);
+            const size_t capacity = std::min(MaxCapacity, std::max<size_t>(4, size_t(capacity_) * 2));
+            if (capacity == size_)
+                throw std::length_error("too many items");
             T* fresh = static_cast<T*>(::operator new(capacity * sizeof(T)));
             T* item = new (fresh + size_) T(std::forward<Args>(args)...);
             Adopt(fresh, capacity);
@@ -115,7 +136,7 @@ namespace Xli::Detail
             std::destroy(begin(), end());
             FreeBuffer();
             data_ = fresh;
-            capacity_ = capacity;
+            capacity_ = uint32_t(capacity);
             owned_ = true;
         }
 

@@ -1,7 +1,9 @@
 #include "kit/String.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace Xli
 {
@@ -83,6 +85,37 @@ namespace Xli
         }
     }
 
+    namespace
+    {
+        // |value| * 10^6 rounded to an integer as "%.6lf" rounds it (the exact
+        // binary value, half to even), for |value| < 10^13 so that the
+        // result fits; nothing for other values.
+        std::optional<uint64_t> MillionthsOf(double value)
+        {
+            value = std::fabs(value);
+            if (!(value < 1e13))
+                return std::nullopt;
+            const uint64_t bits = std::bit_cast<uint64_t>(value);
+            const int exponent = int(bits >> 52);
+            uint64_t mantissa = bits & ((uint64_t(1) << 52) - 1);
+            if (exponent == 0)
+                return 0; // subnormal: far below half a millionth
+            mantissa |= uint64_t(1) << 52;
+            const int shift = 1075 - exponent; // value = mantissa / 2^shift
+            if (shift <= 0)
+                return (mantissa << -shift) * 1000000u;
+            if (shift >= 127)
+                return 0;
+            const unsigned __int128 scaled = (unsigned __int128)mantissa * 1000000u;
+            uint64_t whole = uint64_t(scaled >> shift);
+            const unsigned __int128 rest = scaled & ((((unsigned __int128)1) << shift) - 1);
+            const unsigned __int128 half = ((unsigned __int128)1) << (shift - 1);
+            if (rest > half || (rest == half && (whole & 1)))
+                whole++;
+            return whole;
+        }
+    }
+
     void AppendDouble(String& out, double value)
     {
         if (!std::isfinite(value))
@@ -90,10 +123,24 @@ namespace Xli
             out += "0.0";
             return;
         }
-        // Six decimals always give a point, so the trimming stops at "x.0".
         char buffer[400];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-        char* end = result.ptr;
+        char* end;
+        if (const std::optional<uint64_t> millionths = MillionthsOf(value))
+        {
+            // The common case without the general conversion: the same text.
+            char* p = buffer;
+            if (std::signbit(value))
+                *p++ = '-';
+            p = std::to_chars(p, buffer + 32, *millionths / 1000000u).ptr;
+            *p++ = '.';
+            uint32_t fraction = uint32_t(*millionths % 1000000u);
+            for (int i = 5; i >= 0; i--, fraction /= 10)
+                p[i] = char('0' + fraction % 10);
+            end = p + 6;
+        }
+        else
+            end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
+        // Six decimals always give a point, so the trimming stops at "x.0".
         while (end[-1] == '0' && end[-2] != '.')
             end--;
         out.append(buffer, end);

@@ -28,8 +28,8 @@ namespace Xli::Detail
             releases.Add(block);
         }
 
-        // The items go first through the same releases; the node's own
-        // destructor then finds them Undefined.
+        // The items go through the same releases, each left Undefined for
+        // its own destructor, in one pass.
         void Destroy(ValueType type, ValueNode* node, BlockReleases& releases) noexcept
         {
             switch (type)
@@ -37,15 +37,13 @@ namespace Xli::Detail
             case ValueType::String: Free(static_cast<StringNode*>(node), releases); break;
             case ValueType::Array: {
                 auto* array = static_cast<ArrayNode*>(node);
-                for (Value& item : array->items)
-                    ValueNode::Release(item, releases);
+                array->items.clear([&](Value& item) { ValueNode::Release(item, releases); });
                 Free(array, releases);
                 break;
             }
             default: {
                 auto* object = static_cast<ObjectNode*>(node);
-                for (ValueEntry& entry : object->entries)
-                    ValueNode::Release(entry.second, releases);
+                object->entries.clear([&](ValueEntry& entry) { ValueNode::Release(entry.second, releases); });
                 Free(object, releases);
                 break;
             }

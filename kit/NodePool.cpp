@@ -6,10 +6,6 @@ namespace Xli::Detail
 {
     namespace
     {
-        // Blocks double from 1 KiB (small documents stay small) to 64 KiB; a
-        // node over a quarter of the largest block is made on the heap.
-        constexpr size_t MaxBlockSize = 64 * 1024;
-        constexpr size_t MaxPooledNode = MaxBlockSize / 4;
         constexpr int64_t FillBias = int64_t(1) << 40;
         constexpr size_t HeaderSize = (sizeof(NodeBlock) + 15) & ~size_t(15);
     }
@@ -29,24 +25,9 @@ namespace Xli::Detail
             Retire(fill);
     }
 
-    void* NodePool::Allocate(Chain chain, size_t bytes, NodeBlock*& block)
-    {
-        bytes = (bytes + 7) & ~size_t(7);
-        if (bytes > MaxPooledNode)
-            return nullptr;
-        Fill& fill = fills_[size_t(chain)];
-        if (size_t(fill.end - fill.next) < bytes)
-            StartBlock(fill, bytes);
-        void* room = fill.next;
-        fill.next += bytes;
-        fill.made++;
-        block = fill.block;
-        return room;
-    }
-
     void NodePool::StartBlock(Fill& fill, size_t bytes)
     {
-        while (fill.nextSize < MaxBlockSize && fill.nextSize - HeaderSize < bytes * 4)
+        while (fill.nextSize < NodePool::MaxBlockSize && fill.nextSize - HeaderSize < bytes * 4)
             fill.nextSize *= 2;
         const size_t size = fill.nextSize;
         char* memory = static_cast<char*>(::operator new(size));
@@ -55,7 +36,7 @@ namespace Xli::Detail
         fill.next = memory + HeaderSize;
         fill.end = memory + size;
         fill.made = 0;
-        if (fill.nextSize < MaxBlockSize)
+        if (fill.nextSize < NodePool::MaxBlockSize)
             fill.nextSize *= 2;
     }
 

@@ -87,7 +87,27 @@ namespace Xli::Detail
         // Room for a node of the given size (8-byte aligned) in the chain's
         // current block, which is returned in `block`; nullptr when the node
         // is too large for a block and belongs on the heap.
-        void* Allocate(Chain chain, size_t bytes, NodeBlock*& block);
+        void* Allocate(Chain chain, size_t bytes, NodeBlock*& block)
+        {
+            bytes = (bytes + 7) & ~size_t(7);
+            Fill& fill = fills_[size_t(chain)];
+            if (size_t(fill.end - fill.next) < bytes)
+            {
+                if (bytes > MaxPooledNode)
+                    return nullptr;
+                StartBlock(fill, bytes);
+            }
+            void* room = fill.next;
+            fill.next += bytes;
+            fill.made++;
+            block = fill.block;
+            return room;
+        }
+
+        // Blocks double from 1 KiB (small documents stay small) to 64 KiB; a
+        // node over a quarter of the largest block is made on the heap.
+        static constexpr size_t MaxBlockSize = 64 * 1024;
+        static constexpr size_t MaxPooledNode = MaxBlockSize / 4;
 
     private:
         struct Fill

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 using Xli::Value;
 using Xli::ValueType;
@@ -121,6 +123,8 @@ TEST(JsonRead, RepeatedKeysKeepTheirFirstPlaceAndTheirLastValue)
         // Same length and end bytes, other middles: different keys.
         {R"({"axb": 1, "ayb": 2, "axb": 3})", "axb ayb", "3 2"},
         {R"({"": 1, "x": 2, "": 3})", " x", "3 2"},
+        // Escaped and plain spellings of one key.
+        {R"({"q\"": 1, "r": 0, "q\u0022": 2})", "q\" r", "2 0"},
         // Past the keys searched in turn.
         {R"({"k0": 0, "k1": 1, "k2": 2, "k3": 3, "k4": 4, "k5": 5, "k6": 6, "k7": 7, "k8": 8, "k9": 9,)"
          R"( "k10": 10, "k11": 11, "k12": 12, "k13": 13, "k14": 14, "k15": 15, "k16": 16, "k3": -3})",
@@ -140,6 +144,65 @@ TEST(JsonRead, RepeatedKeysKeepTheirFirstPlaceAndTheirLastValue)
         EXPECT_EQ(keys, c.keys);
         EXPECT_EQ(values, c.values);
     }
+}
+
+// Parsed values keep working after their document is gone, and parsed
+// containers grow, shrink and take other values like any other.
+TEST(JsonRead, ParsedValuesOutliveTheirDocumentAndStayEditable)
+{
+    const std::string longText = "a string well past the length kept in place";
+    std::string big = "{\"many\": [";
+    for (int i = 0; i < 3000; i++)
+        big += (i ? ", " : "") + std::to_string(i);
+    big += "], \"wide\": {";
+    for (int i = 0; i < 500; i++)
+        big += std::string(i ? ", \"" : "\"") + Key(i) + "\": \"" + longText + "\"";
+    big += "}}";
+
+    std::vector<Value> kept;
+    {
+        Value root = Json::Parse(R"({"list": [1, "two", [3]], "text": ")" + longText +
+                                 R"(", "short": "s", "object": {"a": 1, "b": {"c": [true]}}})");
+        kept = {root["list"], root["text"], root["short"], root["object"], root["object"]["b"]};
+        Value other = Json::Parse(big);
+        kept.push_back(other["many"]);
+        kept.push_back(other["wide"]);
+    }
+    EXPECT_EQ(Written(kept[0]), R"([1, "two", [3]])");
+    EXPECT_EQ(kept[1].GetString(), longText);
+    EXPECT_EQ(kept[2].GetString(), "s");
+    EXPECT_EQ(Written(kept[4]), "{\n\t\"c\": [true]\n}");
+    ASSERT_EQ(kept[5].Count(), 3000);
+    EXPECT_EQ(kept[5][2999].ToInt(), 2999);
+    ASSERT_EQ(kept[6].Count(), 500);
+    EXPECT_EQ(kept[6][Key(499)].GetString(), longText);
+
+    Value list = kept[0];
+    for (int i = 0; i < 40; i++)
+        list.Append(Value(longText + std::to_string(i)));
+    list.Insert(0, kept[3]);
+    list.RemoveAt(1);
+    ASSERT_EQ(list.Count(), 43);
+    EXPECT_TRUE(list[0].SharesWith(kept[3]));
+    EXPECT_EQ(list[1].GetString(), "two");
+    EXPECT_EQ(list[42].GetString(), longText + "39");
+
+    Value object = kept[3];
+    for (int i = 0; i < 40; i++)
+        object.Set(Key(i), list);
+    EXPECT_TRUE(object.Remove("a"));
+    ASSERT_EQ(object.Count(), 41);
+    EXPECT_EQ(object.GetKey(0), "b");
+    EXPECT_TRUE(object[Key(39)].SharesWith(list));
+    EXPECT_EQ(object["b"]["c"][0].ToBool(), true);
+
+    // Kept parts let go on another thread while this one lets go of the rest.
+    std::thread away([parts = std::vector<Value>(kept.begin() + 4, kept.end())]() mutable { parts.clear(); });
+    kept.erase(kept.begin() + 4, kept.end());
+    away.join();
+    list.Clear();
+    object.Clear();
+    EXPECT_EQ(kept[1].GetString(), longText);
 }
 
 struct ErrorCase

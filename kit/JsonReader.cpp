@@ -146,16 +146,33 @@ namespace Xli::Detail
             {
             case '{': return ReadObject();
             case '[': return ReadArray();
-            case '"': {
-                Value text;
-                ReadString(MakeNode<StringNode, char>(NodePool::Chain::Strings, ValueType::String, 0, text)->text);
-                return text;
-            }
+            case '"': return ReadStringValue();
             case 't': ReadWord("true"); return Value(true);
             case 'f': ReadWord("false"); return Value(false);
             case 'n': ReadWord("null"); return Value();
             default: return ReadNumber();
             }
+        }
+
+        Value ReadStringValue()
+        {
+            Value text;
+            ReadString(MakeNode<StringNode, char>(NodePool::Chain::Strings, ValueType::String, 0, text)->text);
+            return text;
+        }
+
+        // An item of an array or object: strings and numbers, the most, read
+        // here without the general dispatch.
+        Value ReadItem()
+        {
+            if (p_ != end_)
+            {
+                if (*p_ == '"')
+                    return ReadStringValue();
+                if (*p_ == '-' || unsigned(*p_ - '0') < 10)
+                    return ReadNumber();
+            }
+            return ReadValue();
         }
 
         void ReadWord(std::string_view word)
@@ -217,7 +234,7 @@ namespace Xli::Detail
                 SkipSpace();
                 Expect(':');
                 SkipSpace();
-                Value item = ReadValue();
+                Value item = ReadItem();
                 // Stored member by member: a whole entry made on the stack and
                 // copied in is read back wider than it was written.
                 ParsedEntry& entry = entries_.emplace_back();
@@ -237,7 +254,7 @@ namespace Xli::Detail
         {
             const size_t base = items_.size();
             ReadItems(']', [&] {
-                Value item = ReadValue();
+                Value item = ReadItem();
                 items_.push_back(std::move(item));
             });
             const size_t count = items_.size() - base;

@@ -140,30 +140,58 @@ namespace Xli::Detail
         slots.clear();
     }
 
+    namespace
+    {
+        // A bit for the key's length and end bytes: keys with different bits differ.
+        uint64_t KeySignature(std::string_view key)
+        {
+            if (key.empty())
+                return 1;
+            return uint64_t(1) << ((key.size() * 7 + uint8_t(key.front()) * 3 + uint8_t(key.back())) & 63);
+        }
+    }
+
     void ObjectNode::Adopt(std::span<ParsedEntry> adopted)
     {
         entries.reserve(entries.size() + adopted.size());
+        // Into an empty object, keys whose signatures all differ cannot
+        // repeat: they are appended without a search and indexed once.
+        if (entries.empty())
+        {
+            uint64_t seen = 0;
+            bool maybeRepeated = false;
+            for (const ParsedEntry& entry : adopted)
+            {
+                const uint64_t bit = KeySignature(entry.key);
+                maybeRepeated |= (seen & bit) != 0;
+                seen |= bit;
+            }
+            if (!maybeRepeated)
+            {
+                for (ParsedEntry& entry : adopted)
+                    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(entry.key),
+                                         std::forward_as_tuple(std::move(entry.value)));
+                Rebuild();
+                return;
+            }
+        }
         if (entries.size() + adopted.size() > LinearLimit && slots.empty())
         {
             SizeIndex(entries.size() + adopted.size());
             for (uint32_t i = 0; i < entries.size(); i++)
                 IndexEntry(i);
         }
-        // A key whose length and end bytes no earlier key shares cannot
-        // repeat one: it is appended without a search.
+        // A key whose signature no earlier key shares cannot repeat one: it
+        // is appended without a search.
         const bool fresh = entries.empty();
         uint64_t seen = 0;
         for (ParsedEntry& entry : adopted)
         {
-            const std::string_view key = entry.key;
-            const uint64_t bit = key.empty()
-                                     ? 1
-                                     : uint64_t(1)
-                                           << ((key.size() * 7 + uint8_t(key.front()) * 3 + uint8_t(key.back())) & 63);
+            const uint64_t bit = KeySignature(entry.key);
             if (fresh && !(seen & bit))
-                Append(key, std::move(entry.value));
+                Append(entry.key, std::move(entry.value));
             else
-                Set(String(key), std::move(entry.value));
+                Set(String(entry.key), std::move(entry.value));
             seen |= bit;
         }
     }

@@ -70,6 +70,15 @@ namespace Xli::Detail::JsonScan
     inline const char* SkipSpace(const char* p, const char* end)
     {
         using namespace Word;
+        // A line feed and the next line's indentation, as the writer lays
+        // them out, in one step.
+        if (end - p >= 9 && *p == '\n')
+        {
+            const uint64_t other = Load(p + 1) ^ (Ones * '\t');
+            p += other ? 1 + First(other) : 9;
+            if (p != end && !kSpace[(unsigned char)*p])
+                return p;
+        }
         while (p != end && kSpace[(unsigned char)*p])
         {
             if (end - p < 8)

@@ -88,14 +88,12 @@ namespace Xli::Detail
             size_ = 0;
         }
 
-        // clear() that hands each item to `dispose` just before destroying
-        // it, last item first: what was made last is likelier still in cache.
+        // clear() that hands each item to `dispose` just before destroying it.
         template <class Dispose>
         void clear(Dispose dispose) noexcept
         {
-            for (T* item = end(); item != begin();)
+            for (T* item = begin(); item != end(); ++item)
             {
-                --item;
                 dispose(*item);
                 std::destroy_at(item);
             }

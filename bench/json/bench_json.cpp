@@ -1,6 +1,15 @@
 // Parse and write of a project-like JSON document of about 5 MB, with
 // RapidJSON (its DOM, tab-indented PrettyWriter) and nlohmann::json on the
 // same text in the same run for comparison.
+//
+// Where the time goes (perf): ParseXli is the parse and the release of the
+// value; about two thirds of it is the reader (objects and their entries,
+// numbers, strings), a tenth the release walking every node (RapidJSON frees
+// its pool without a walk), and about a tenth malloc and free of the strings
+// over 15 bytes, which std::string keeps on the heap. Our object entries are
+// 48 bytes (a std::string key and a Value) against RapidJSON's 32, so the
+// value is about twice the memory. WriteXli: string scanning, the appends
+// to the text and the doubles' text.
 #include "kit/Json.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // same text in the same run for comparison.
 //
 // Where the time goes (perf): ParseXli is the parse and the release of the
-// value; about two thirds of it is the reader (objects and their entries,
+// value; about 70 % of it is the reader (objects and their entries,
 // numbers, strings), a tenth the release walking every node (RapidJSON frees
 // its pool without a walk), and about a tenth malloc and free of the strings
 // over 15 bytes, which std::string keeps on the heap. Our object entries are

@@ -235,18 +235,16 @@ namespace Xli::Detail
                 Expect(':');
                 SkipSpace();
                 Value item = ReadItem();
-                // Stored member by member: a whole entry made on the stack and
-                // copied in is read back wider than it was written.
-                ParsedEntry& entry = entries_.emplace_back();
-                entry.key = key;
-                entry.value = std::move(item);
+                // Made in place member by member: a whole entry made on the
+                // stack and copied in is read back wider than it was written.
+                entries_.emplace_back(key, std::move(item));
             });
             const size_t count = entries_.size() - base;
             Value object;
             ObjectNode* node = MakeNode<ObjectNode, ValueEntry>(NodePool::Chain::Objects, ValueType::Object, count,
                                                                 object);
             node->Adopt(std::span(entries_).subspan(base));
-            entries_.resize(base);
+            entries_.erase(entries_.begin() + ptrdiff_t(base), entries_.end());
             return object;
         }
 

@@ -42,6 +42,8 @@ namespace Xli::Detail
     // read (in the text, or decoded by the reader).
     struct ParsedEntry
     {
+        ParsedEntry(std::string_view key, Value&& value) noexcept : key(key), value(std::move(value)) {}
+
         std::string_view key;
         Value value;
     };

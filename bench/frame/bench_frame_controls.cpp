@@ -228,41 +228,27 @@ namespace
         return quads;
     }
 
-    void BM_PlainGl_1000QuadsDrawEach(benchmark::State& state)
-    {
-        TheScene(); // the same process state as the frames beside it
-        bench::PlainGlQuads peer(Scene::Width, Scene::Height);
-        const auto quads = PeerQuads();
-        bench::ProcessCpu cpu;
-        for (auto _ : state)
-            peer.DrawEach(quads);
-        cpu.Report(state);
-    }
-    BENCHMARK(BM_PlainGl_1000QuadsDrawEach)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-
-    void BM_PlainGl_1000QuadsDrawEachThreeInFlight(benchmark::State& state)
+    // The peer's 1,000 quads, drawn in the same process state as the frames beside it.
+    template <typename Draw>
+    void BM_PlainGl_1000Quads(benchmark::State& state, Draw draw)
     {
         TheScene();
         bench::PlainGlQuads peer(Scene::Width, Scene::Height);
         const auto quads = PeerQuads();
         bench::ProcessCpu cpu;
         for (auto _ : state)
-            peer.DrawEachInFlight(quads, FramePacer::MaxFramesInFlight);
+            draw(peer, quads);
         cpu.Report(state);
     }
-    BENCHMARK(BM_PlainGl_1000QuadsDrawEachThreeInFlight)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-
-    void BM_PlainGl_1000QuadsInstanced(benchmark::State& state)
-    {
-        TheScene();
-        bench::PlainGlQuads peer(Scene::Width, Scene::Height);
-        const auto quads = PeerQuads();
-        bench::ProcessCpu cpu;
-        for (auto _ : state)
-            peer.DrawInstanced(quads);
-        cpu.Report(state);
-    }
-    BENCHMARK(BM_PlainGl_1000QuadsInstanced)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+    BENCHMARK_CAPTURE(BM_PlainGl_1000Quads, DrawEach, [](bench::PlainGlQuads& peer, const auto& quads) {
+        peer.DrawEach(quads);
+    }) -> Unit(benchmark::kMillisecond) -> MinTime(2.0) -> UseRealTime();
+    BENCHMARK_CAPTURE(BM_PlainGl_1000Quads, DrawEachThreeInFlight, [](bench::PlainGlQuads& peer, const auto& quads) {
+        peer.DrawEachInFlight(quads, FramePacer::MaxFramesInFlight);
+    }) -> Unit(benchmark::kMillisecond) -> MinTime(2.0) -> UseRealTime();
+    BENCHMARK_CAPTURE(BM_PlainGl_1000Quads, Instanced, [](bench::PlainGlQuads& peer, const auto& quads) {
+        peer.DrawInstanced(quads);
+    }) -> Unit(benchmark::kMillisecond) -> MinTime(2.0) -> UseRealTime();
 #endif
 }
 

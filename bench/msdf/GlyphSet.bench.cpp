@@ -3,8 +3,11 @@
 //  - GlyphSetAscii/threads:1: one glyph after another on one thread.
 //  - GlyphSetAscii/threads:0: one glyph after another, its rows shared out
 //    over all cores (how the atlas made them before).
-//  - GlyphSetAsciiPerCore: generateGlyphFields, one glyph per core, rows
-//    shared out only for the last few (how the atlas makes them now).
+//  - GlyphSetAsciiPerCore: generateGlyphFields, one glyph per core, the
+//    costliest (most edges) first, rows shared out only for the last few
+//    (how the atlas makes them now). Taking the glyphs in code point order
+//    left the cores waiting for a long glyph that came last: 211 against
+//    168 ms here.
 // Where the time goes: nearly all of it in the rows' distance search
 // (RowGenerator::run); with rows shared out, each glyph's 160 rows are split
 // over all cores and every glyph waits for its slowest row and for the

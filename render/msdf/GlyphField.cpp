@@ -4,6 +4,10 @@
 #include "render/msdf/ErrorCorrection.h"
 #include "render/msdf/Parallel.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace msdf
 {
 
@@ -22,10 +26,19 @@ namespace msdf
 
     void generateGlyphFields(std::vector<GlyphJob>& jobs, const FieldParameters& p)
     {
+        // The costliest first (a field's cost grows with its edges), so that
+        // the cores do not wait for one long glyph at the end.
+        std::vector<size_t> order(jobs.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        auto cost = [&](size_t i) {
+            return size_t(jobs[i].shape.edgeCount()) * size_t(jobs[i].field.width()) * size_t(jobs[i].field.height());
+        };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return cost(a) > cost(b); });
         forEachItem(int(jobs.size()), p.threads, [&](int i, int rowThreads) {
             FieldParameters one = p;
             one.threads = rowThreads;
-            jobs[size_t(i)].ok = generateGlyphField(jobs[size_t(i)].shape, jobs[size_t(i)].field, one);
+            GlyphJob& job = jobs[order[size_t(i)]];
+            job.ok = generateGlyphField(job.shape, job.field, one);
         });
     }
 

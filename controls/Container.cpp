@@ -134,17 +134,7 @@ namespace Vantel::Editable
     const std::vector<ShaderUse>& ContainerShaderUses()
     {
         using T = gpu::DataType;
-        const std::vector<ShaderUse::Uniform> uniforms{{"viewProj", T::Float4x4},
-                                                       {"brightness", T::Float},
-                                                       {"borderBrightness", T::Float},
-                                                       {"backgroundBrightness", T::Float},
-                                                       {"glowStrength", T::Float},
-                                                       {"horzVertBright", T::Float2},
-                                                       {"baseColor", T::Float4},
-                                                       {"x", T::Float},
-                                                       {"y", T::Float},
-                                                       {"w", T::Float},
-                                                       {"h", T::Float}};
+        const std::vector<ShaderUse::Uniform> uniforms = ButtonProgramUniforms();
         const std::vector<ShaderUse::Stream> streams{{"Position", T::Float2}};
         static const std::vector<ShaderUse> uses = {
             {"Editable::Container - Blending", "button.vert", "button.frag", uniforms, {}, streams},

@@ -5,22 +5,16 @@ namespace Vantel::Editable
     const std::vector<ShaderUse>& PlayableControlShaderUses()
     {
         using T = gpu::DataType;
-        const std::vector<ShaderUse::Uniform> placed{
-            {"viewProj", T::Float4x4}, {"x", T::Float},          {"y", T::Float},         {"w", T::Float},
-            {"h", T::Float},           {"baseColor", T::Float4}, {"brightness", T::Float}};
-        auto with = [&](std::vector<ShaderUse::Uniform> more) {
-            std::vector<ShaderUse::Uniform> all = placed;
-            all.insert(all.end(), more.begin(), more.end());
-            return all;
+        // Placed in a rectangle, coloured and lit, and what each adds.
+        auto with = [](std::vector<ShaderUse::Uniform> more) {
+            more.insert(more.begin(), {{"baseColor", T::Float4}, {"brightness", T::Float}});
+            return RectProgramUniforms(std::move(more));
         };
         const std::vector<ShaderUse::Stream> streams{{"Position", T::Float2}};
         const auto slider = with({{"fill", T::Float}, {"time", T::Float}});
         const auto knob = with({{"fill", T::Float}, {"rangeRad", T::Float}});
         const auto pad = with({{"px", T::Float}, {"py", T::Float}, {"time", T::Float}});
-        const auto label = with({{"glowStrength", T::Float},
-                                 {"backgroundBrightness", T::Float},
-                                 {"borderBrightness", T::Float},
-                                 {"horzVertBright", T::Float2}});
+        const auto label = ButtonProgramUniforms();
         static const std::vector<ShaderUse> uses = {
             {"Slider", "slider.vert", "slider.frag", slider, {}, streams},
             {"Slider", "slider.vert", "bislider.frag", slider, {}, streams},

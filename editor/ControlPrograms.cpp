@@ -49,25 +49,6 @@ namespace Vantel
         context.DrawUnitQuad();
     }
 
-    std::vector<ShaderUse::Uniform> RectProgramUniforms(std::vector<ShaderUse::Uniform> own)
-    {
-        using T = gpu::DataType;
-        own.insert(own.begin(), {"viewProj", T::Float4x4});
-        own.insert(own.end(), {{"x", T::Float}, {"y", T::Float}, {"w", T::Float}, {"h", T::Float}});
-        return own;
-    }
-
-    std::vector<ShaderUse::Uniform> ButtonProgramUniforms()
-    {
-        using T = gpu::DataType;
-        return RectProgramUniforms({{"brightness", T::Float},
-                                    {"borderBrightness", T::Float},
-                                    {"backgroundBrightness", T::Float},
-                                    {"glowStrength", T::Float},
-                                    {"horzVertBright", T::Float2},
-                                    {"baseColor", T::Float4}});
-    }
-
     const std::vector<ShaderUse>& ControlShaderUses()
     {
         using T = gpu::DataType;

@@ -58,11 +58,4 @@ namespace Vantel
 
     // What the controls set on their programs.
     const std::vector<ShaderUse>& ControlShaderUses();
-
-    // The uniforms of a program drawn into a rectangle: viewProj, then `own`,
-    // then x, y, w and h.
-    std::vector<ShaderUse::Uniform> RectProgramUniforms(std::vector<ShaderUse::Uniform> own);
-
-    // The uniforms of the "button" program that the controls' boxes share.
-    std::vector<ShaderUse::Uniform> ButtonProgramUniforms();
 }

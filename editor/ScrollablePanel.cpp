@@ -101,22 +101,7 @@ namespace Vantel
     {
         using T = gpu::DataType;
         static const std::vector<ShaderUse> uses = {
-            {"Scrollbar",
-             "button.vert",
-             "button.frag",
-             {{"viewProj", T::Float4x4},
-              {"brightness", T::Float},
-              {"borderBrightness", T::Float},
-              {"backgroundBrightness", T::Float},
-              {"glowStrength", T::Float},
-              {"horzVertBright", T::Float2},
-              {"baseColor", T::Float4},
-              {"x", T::Float},
-              {"y", T::Float},
-              {"w", T::Float},
-              {"h", T::Float}},
-             {},
-             {{"Position", T::Float2}}},
+            {"Scrollbar", "button.vert", "button.frag", ButtonProgramUniforms(), {}, {{"Position", T::Float2}}},
         };
         return uses;
     }

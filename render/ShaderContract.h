@@ -42,6 +42,14 @@ namespace Vantel
     // colour attachments; empty when the program serves it.
     std::vector<Xli::String> CheckShaderUse(const ShaderUse& use);
 
+    // The uniforms of a program drawn into a rectangle: viewProj, then `own`,
+    // then x, y, w and h.
+    std::vector<ShaderUse::Uniform> RectProgramUniforms(std::vector<ShaderUse::Uniform> own);
+
+    // The uniforms of the "button" program (bordered boxes: labels,
+    // containers, editor buttons, keys, scrollbars, tabs).
+    std::vector<ShaderUse::Uniform> ButtonProgramUniforms();
+
     // The uses of the render subsystem's own callers: the primitives, the
     // post-processing passes and the instances whose uniforms the drawing
     // code fixes.

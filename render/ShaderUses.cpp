@@ -7,15 +7,24 @@ namespace Vantel
         using T = gpu::DataType;
         const ShaderUse::Stream Position2{"Position", T::Float2};
         const ShaderUse::Uniform ViewProj{"viewProj", T::Float4x4};
-        const std::vector<ShaderUse::Uniform> Rect{{"x", T::Float}, {"y", T::Float}, {"w", T::Float}, {"h", T::Float}};
-
-        std::vector<ShaderUse::Uniform> With(std::vector<ShaderUse::Uniform> a, const std::vector<ShaderUse::Uniform>& b)
-        {
-            a.insert(a.end(), b.begin(), b.end());
-            return a;
-        }
-
         const auto Tex2D = gpu::TextureType::Type2D;
+    }
+
+    std::vector<ShaderUse::Uniform> RectProgramUniforms(std::vector<ShaderUse::Uniform> own)
+    {
+        own.insert(own.begin(), ViewProj);
+        own.insert(own.end(), {{"x", T::Float}, {"y", T::Float}, {"w", T::Float}, {"h", T::Float}});
+        return own;
+    }
+
+    std::vector<ShaderUse::Uniform> ButtonProgramUniforms()
+    {
+        return RectProgramUniforms({{"brightness", T::Float},
+                                    {"borderBrightness", T::Float},
+                                    {"backgroundBrightness", T::Float},
+                                    {"glowStrength", T::Float},
+                                    {"horzVertBright", T::Float2},
+                                    {"baseColor", T::Float4}});
     }
 
     const std::vector<ShaderUse>& RenderShaderUses()
@@ -47,30 +56,23 @@ namespace Vantel
             {"PostProcCopy", "postProc.vert", "texture.frag", {}, {{"Tex", Tex2D}}, {Position2}},
             // Outlines and triangles of the editing overlay, the selection rectangle, the cursor.
             {"Add Pipeline", "constant.vert", "constant.frag", {ViewProj, {"color", T::Float4}}, {}, {Position2}},
-            {"Selection", "rect.vert", "rect.frag", With({ViewProj, {"color", T::Float4}}, Rect), {}, {Position2}},
+            {"Selection", "rect.vert", "rect.frag", RectProgramUniforms({{"color", T::Float4}}), {}, {Position2}},
             // Pictures and video frames.
             {"Image",
              "image.vert",
              "image.frag",
-             With({ViewProj, {"brightness", T::Float}, {"borderBrightness", T::Float}, {"baseColor", T::Float4}}, Rect),
+             RectProgramUniforms({{"brightness", T::Float}, {"borderBrightness", T::Float}, {"baseColor", T::Float4}}),
              {{"tex", Tex2D}},
              {Position2}},
             // Bordered boxes: labels, containers, editor buttons, keys, scrollbars, tabs.
-            {"Button",
-             "button.vert",
-             "button.frag",
-             With({ViewProj,
-                   {"brightness", T::Float},
-                   {"borderBrightness", T::Float},
-                   {"backgroundBrightness", T::Float},
-                   {"glowStrength", T::Float},
-                   {"horzVertBright", T::Float2},
-                   {"baseColor", T::Float4}},
-                  Rect),
-             {},
-             {Position2}},
+            {"Button", "button.vert", "button.frag", ButtonProgramUniforms(), {}, {Position2}},
             // A texture placed as a rectangle (the palette editor's panel texture).
-            {"PaletteEditorPanelTexture", "texture.vert", "texture.frag", With({ViewProj}, Rect), {{"Tex", Tex2D}}, {Position2}},
+            {"PaletteEditorPanelTexture",
+             "texture.vert",
+             "texture.frag",
+             RectProgramUniforms({}),
+             {{"Tex", Tex2D}},
+             {Position2}},
         };
         return uses;
     }

@@ -17,6 +17,7 @@
 
 #include "tests/editor/BenchScreenSupport.h"
 #include "tests/gpu/PngSupport.h"
+#include "tests/render/FrameEndSupport.h"
 #include "core/FrameClock.h"
 #include "core/Palette.h"
 #include "core/Resource.h"
@@ -178,16 +179,7 @@ namespace
         }
 
         // Commits what was encoded and waits until the GPU is done with it.
-        void Finish()
-        {
-            RenderContext& context = GetRenderContext();
-            context.EndRenderPass();
-            std::shared_ptr<gpu::CommandBuffer> render = context.GetRenderCommandBuffer();
-            render->presentDrawable(view->currentDrawable());
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            render->waitUntilCompleted();
-        }
+        void Finish() { FrameEnd::EndScreenFrameAndWait(GetRenderContext(), view.get()); }
     };
 
     Overlay* Get(benchmark::State& state)

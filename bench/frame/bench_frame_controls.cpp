@@ -38,6 +38,7 @@
 #include "tests/gpu/PlainGlSupport.h"
 #endif
 #include "tests/gpu/ProcessCpuSupport.h"
+#include "tests/render/FrameEndSupport.h"
 
 #include <random>
 
@@ -175,11 +176,7 @@ namespace
             RenderContext& context = GetRenderContext();
             BeginScreenPass("Scene", *view, context, Width, Height);
             root->Draw(context, viewProj);
-            context.EndRenderPass();
-            std::shared_ptr<gpu::CommandBuffer> buffer = context.GetRenderCommandBuffer();
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            return buffer;
+            return FrameEnd::EndScreenFrame(context, nullptr);
         }
     };
 

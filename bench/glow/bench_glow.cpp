@@ -22,6 +22,7 @@
 #include "render/Projection.h"
 #include "render/RenderContext.h"
 #include "tests/gpu/ProcessCpuSupport.h"
+#include "tests/render/FrameEndSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,16 +70,7 @@ namespace
         }
 
         // Commits what was encoded and waits until the GPU is done with it.
-        void Finish(bool present)
-        {
-            context.EndRenderPass();
-            std::shared_ptr<gpu::CommandBuffer> render = context.GetRenderCommandBuffer();
-            if (present)
-                render->presentDrawable(view->currentDrawable());
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            render->waitUntilCompleted();
-        }
+        void Finish(bool present) { FrameEnd::EndScreenFrameAndWait(context, present ? view.get() : nullptr); }
 
         // One frame with the glow buffers (useBuffers) or straight to the
         // screen, committed and waited for.

@@ -16,6 +16,7 @@
 // VANTEL_BENCH_DEVICE=null draws on the null device.
 
 #include "tests/editor/BenchScreenSupport.h"
+#include "tests/render/FrameEndSupport.h"
 #include "controls/Button.h"
 #include "controls/Dial.h"
 #include "controls/Label.h"
@@ -150,12 +151,7 @@ namespace
             RenderContext& context = GetRenderContext();
             BeginScreenPass("Panels and Overlay", *view, context, Width, Height);
             GetEditorPanelManager()->Draw(context, viewProj);
-            context.EndRenderPass();
-            std::shared_ptr<gpu::CommandBuffer> render = context.GetRenderCommandBuffer();
-            render->presentDrawable(view->currentDrawable());
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            render->waitUntilCompleted();
+            FrameEnd::EndScreenFrameAndWait(context, view.get());
         }
 
         int ControlCount() { return int(Panel().GetController()->GetChildren().size()); }

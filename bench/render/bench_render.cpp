@@ -14,6 +14,7 @@
 
 #include "tests/gpu/PlainGlSupport.h"
 #include "tests/gpu/ProcessCpuSupport.h"
+#include "tests/render/FrameEndSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,12 +63,7 @@ namespace
                 rect->SetRect(context, FloatRect{q.x, q.y, q.x + q.w, q.y + q.h});
                 context.DrawUnitQuad();
             }
-            context.EndRenderPass();
-            std::shared_ptr<gpu::CommandBuffer> buffer = context.GetRenderCommandBuffer();
-            buffer->presentDrawable(view.currentDrawable());
-            context.CommitBlitCommands();
-            context.CommitRenderCommands();
-            buffer->waitUntilCompleted();
+            FrameEnd::EndScreenFrameAndWait(context, &view);
         }
 
         std::shared_ptr<gpu::Device> device;

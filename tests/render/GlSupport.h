@@ -4,6 +4,7 @@
 // end ends it, read back and saved to the artifacts folder.
 
 #include "tests/gpu/PngSupport.h"
+#include "tests/render/FrameEndSupport.h"
 
 #include "core/Resource.h"
 #include "platform/gpu/Factory.h"
@@ -55,10 +56,7 @@ namespace GlTest
     inline gpu::Image EndFrame(Vantel::RenderContext& context, gpu::Device& device, gpu::OffscreenView& view,
                                const std::string& artifact)
     {
-        context.EndRenderPass();
-        context.GetRenderCommandBuffer()->presentDrawable(view.currentDrawable());
-        context.CommitBlitCommands();
-        context.CommitRenderCommands();
+        FrameEnd::EndScreenFrame(context, &view);
         gpu::Image image = gpu::ReadPixels(device, *view.texture());
         SaveImagePng(image, std::string(VANTEL_ARTIFACTS_DIR "/") + artifact);
         return image;

@@ -50,6 +50,18 @@ namespace GuiTest
         SetScreenMetrics({[] { return glm::vec2(1280.0f, 720.0f); }, [] { return 1.0f; }});
     }
 
+    // Starts oscdump listening on the port, line by line with its errors, and
+    // gives it a moment to bind; false when it could not be started.
+    inline bool StartOscDump(QProcess& dump, int port)
+    {
+        dump.setProcessChannelMode(QProcess::MergedChannels);
+        dump.start("oscdump", {"-L", QString::number(port)});
+        if (!dump.waitForStarted(5000))
+            return false;
+        Pump(300);
+        return true;
+    }
+
     // The settings of one instance: endpoint A sends to the given port on
     // loopback and listens on another (unconnected without ports, so no error
     // line is drawn); B to E stay unconnected; "glow" as given.

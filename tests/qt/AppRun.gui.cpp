@@ -39,6 +39,7 @@
 
 using namespace Vantel;
 using GuiTest::FreePort;
+using GuiTest::StartOscDump;
 using GuiTest::Pump;
 using GuiTest::WaitFor;
 namespace fs = std::filesystem;
@@ -235,10 +236,7 @@ namespace
     {
         const int port = FreePort();
         QProcess dump;
-        dump.setProcessChannelMode(QProcess::MergedChannels);
-        dump.start("oscdump", {"-L", QString::number(port)});
-        ASSERT_TRUE(dump.waitForStarted(5000));
-        Pump(300);
+        ASSERT_TRUE(StartOscDump(dump, port));
 
         Instance app = Start("click", buttonProject_, port, FreePort());
         const QRect button = FindButton(app, "qt-app-click.png");

@@ -36,6 +36,7 @@
 
 using namespace Vantel;
 using GuiTest::FreePort;
+using GuiTest::StartOscDump;
 using GuiTest::Pump;
 using GuiTest::WaitFor;
 namespace fs = std::filesystem;
@@ -183,10 +184,7 @@ TEST_F(PropertyPanelApp, DropTypePastePlaySaveAsAndNewWithUnsavedWork)
 {
     const int port = FreePort();
     QProcess dump;
-    dump.setProcessChannelMode(QProcess::MergedChannels);
-    dump.start("oscdump", {"-L", QString::number(port)});
-    ASSERT_TRUE(dump.waitForStarted(5000));
-    Pump(300);
+    ASSERT_TRUE(StartOscDump(dump, port));
 
     Instance app = Start("panel", emptyProject_, port, FreePort());
     const QRect surface = WindowGeometry(app.window);

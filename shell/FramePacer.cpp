@@ -13,8 +13,6 @@ namespace Vantel
         f.most = std::max(f.most, f.inFlight);
     }
 
-    void FramePacer::FrameCompleted() { flight_->Completed(); }
-
     std::function<void()> FramePacer::CompletionHandler() const
     {
         return [flight = flight_] { flight->Completed(); };

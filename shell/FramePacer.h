@@ -25,11 +25,10 @@ namespace Vantel
         // Waits until fewer than MaxFramesInFlight frames are in flight, then
         // counts one more. Completion may come from any thread.
         void BeginFrame();
-        // The completion of one frame's GPU work.
-        void FrameCompleted();
         // A completion handler for a frame's command buffer: it reports the
-        // frame's completion, and may run after the pacer is gone (the GPU
-        // finishes frames on a thread of its own).
+        // completion of one frame's GPU work, and may run after the pacer is
+        // gone (the GPU finishes frames on a thread of its own). A completion
+        // without a frame in flight is ignored.
         std::function<void()> CompletionHandler() const;
         int FramesInFlight() const;
         // The most frames ever in flight at once.

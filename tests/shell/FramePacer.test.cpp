@@ -20,15 +20,16 @@ namespace
         std::atomic<int> started{0};
         std::atomic<bool> done{false};
         // The GPU finishes frames on another thread, slower than they start.
+        const auto completed = pacer.CompletionHandler();
         std::thread gpu([&] {
-            int completed = 0;
-            while (completed < 50)
+            int finished = 0;
+            while (finished < 50)
             {
                 if (pacer.FramesInFlight() > 0)
                 {
                     std::this_thread::sleep_for(1ms);
-                    pacer.FrameCompleted();
-                    ++completed;
+                    completed();
+                    ++finished;
                 }
                 else if (done)
                     break;
@@ -51,7 +52,7 @@ namespace
     TEST(FramePacer, CompletionWithoutAFrameInFlightIsIgnored)
     {
         FramePacer pacer;
-        pacer.FrameCompleted();
+        pacer.CompletionHandler()();
         EXPECT_EQ(pacer.FramesInFlight(), 0);
         pacer.BeginFrame();
         EXPECT_EQ(pacer.FramesInFlight(), 1);

@@ -46,12 +46,7 @@ namespace Xli::Detail
             return;
         // live was FillBias minus the nodes already gone; it becomes the
         // nodes made minus those gone.
-        const int64_t drop = FillBias - fill.made;
-        if (fill.block->live.fetch_sub(drop, std::memory_order_acq_rel) == drop)
-        {
-            fill.block->~NodeBlock();
-            ::operator delete(fill.block);
-        }
+        NodeBlock::Release(fill.block, FillBias - fill.made);
         fill.block = nullptr;
         fill.next = fill.end = nullptr;
     }
